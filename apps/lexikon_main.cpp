@@ -1,0 +1,11 @@
+// The encyclopedia program.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget w;
+  w.setWindowTitle(QStringLiteral("Lexikon"));
+  w.show();
+  return app.exec();
+}

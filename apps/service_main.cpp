@@ -1,0 +1,11 @@
+// The service program.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget w;
+  w.setWindowTitle(QStringLiteral("Service"));
+  w.show();
+  return app.exec();
+}
