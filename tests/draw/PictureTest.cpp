@@ -1,0 +1,96 @@
+// Loading pictures from files, and the errors for missing and broken files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/core/Error.h"
+#include "platform/draw/Picture.h"
+
+using namespace plat;
+
+namespace {
+
+QImage checker(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.setPixel(x, y, (x / 4 + y / 4) % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+  return image;
+}
+
+struct PictureFiles : ::testing::Test {
+  QTemporaryDir dir;
+  QString file(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+};
+
+}  // namespace
+
+TEST_F(PictureFiles, LoadsBmpExactlyAndJpgClosely) {
+  ASSERT_TRUE(checker(16, 8).save(file("karte.bmp"), "BMP"));
+  ASSERT_TRUE(checker(16, 8).save(file("foto.jpg"), "JPG", 95));
+  const Picture bmp = loadPicture(file("karte.bmp"));
+  ASSERT_EQ(bmp.size(), QSize(16, 8));
+  EXPECT_EQ(bmp.image().pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(bmp.image().pixel(5, 1), qRgb(255, 0, 0));
+  EXPECT_EQ(bmp.image().format(), QImage::Format_RGB32);
+  EXPECT_EQ(bmp.image().devicePixelRatio(), 1.0);
+
+  const Picture jpg = loadPicture(file("foto.jpg"));
+  ASSERT_EQ(jpg.size(), QSize(16, 8));
+  EXPECT_GT(qRed(jpg.image().pixel(13, 2)), 180);  // lossy, but the squares keep their colour
+  EXPECT_LT(qRed(jpg.image().pixel(1, 1)), 80);
+}
+
+TEST_F(PictureFiles, FormatComesFromTheContentNotTheName) {
+  ASSERT_TRUE(checker(4, 4).save(file("eigentlich_png.bmp"), "PNG"));
+  EXPECT_EQ(loadPicture(file("eigentlich_png.bmp")).size(), QSize(4, 4));
+  // Qt writes no GIF: a 1 x 1 GIF with its one pixel transparent, byte by byte.
+  static const char gif[] =
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00,"
+      "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+      "D\x01\x00;";
+  QFile out(file("bild.dat"));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(gif, sizeof gif - 1);
+  out.close();
+  const Picture transparent = loadPicture(out.fileName());
+  ASSERT_EQ(transparent.size(), QSize(1, 1));
+  EXPECT_EQ(transparent.image().format(), QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(qAlpha(transparent.image().pixel(0, 0)), 0);
+}
+
+TEST_F(PictureFiles, AMissingFileIsAnErrorNamingTheFile) {
+  const QString path = file("fehlt.bmp");
+  try {
+    loadPicture(path);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 53);
+    EXPECT_EQ(e.text(), QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(path));
+  }
+  // A folder is no picture file either.
+  EXPECT_THROW(loadPicture(dir.path()), Error);
+}
+
+TEST_F(PictureFiles, ABrokenFileIsAnErrorNamingTheFile) {
+  QFile broken(file("kaputt.jpg"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("Dies ist kein Bild.");
+  broken.close();
+  try {
+    loadPicture(broken.fileName());
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 481);
+    EXPECT_EQ(e.text(), QStringLiteral("Die Datei „%1“ kann nicht geladen werden.").arg(broken.fileName()));
+  }
+}
+
+TEST(Picture, TheEmptyPathGivesNoPicture) {
+  const Picture none = loadPicture(QString());
+  EXPECT_TRUE(none.isNull());
+  EXPECT_EQ(none.width(), 0);
+  EXPECT_EQ(none.height(), 0);
+  EXPECT_TRUE(Picture().isNull());
+}
