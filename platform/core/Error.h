@@ -11,7 +11,8 @@ namespace plat {
 
 class Error : public std::exception {
  public:
-  explicit Error(QString text, int number = 0) : text_(std::move(text)), number_(number), utf8_(text_.toStdString()) {}
+  explicit Error(QString text, int number = 0)
+      : text_(std::move(text)), number_(number), utf8_(text_.toStdString()) {}
   const QString& text() const { return text_; }
   // An error number where the caller distinguishes kinds (as VB's Err.Number); 0 when none.
   int number() const { return number_; }

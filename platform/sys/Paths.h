@@ -1,0 +1,20 @@
+// The path mapper: the programs build Windows paths (backslashes, drive
+// letters, names in a letter case that need not match the disk); every file
+// access goes through mapPath, which turns such a path into the real one.
+#pragma once
+
+#include <QString>
+
+namespace plat {
+
+// Backslashes become slashes and runs of separators one; a leading drive
+// letter ("D:\", "d:", "D:/") becomes the folder of that drive (Drives.h);
+// each further name is matched without regard to case against what exists
+// on disk, the exact spelling first, then the first match in name order.
+// From the first name that does not exist on, the given spelling is kept, so
+// that writing the result creates the file under that name. A trailing
+// separator stays. A drive letter that the drive map lacks maps below
+// /dev/null, where nothing can be read or created.
+QString mapPath(const QString& path);
+
+}  // namespace plat

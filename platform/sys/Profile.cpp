@@ -1,0 +1,83 @@
+#include "platform/sys/Profile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/sys/IniFile.h"
+#include "platform/sys/Installation.h"
+#include "platform/sys/Paths.h"
+
+namespace plat {
+
+QString windowsDirectory() {
+  const QString configured = setting(QStringLiteral("Windows_Verzeichnis"), QString());
+  QString folder;
+  if (!configured.trimmed().isEmpty()) {
+    folder = installationFolder(configured.trimmed());
+  } else {
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    folder = (prefix.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : prefix) +
+             QStringLiteral("/drive_c/windows");
+  }
+  QString mapped = mapPath(QDir::cleanPath(folder));
+  while (mapped.size() > 1 && mapped.endsWith(u'/')) mapped.chop(1);
+  return mapped;
+}
+
+QString systemDirectory() {
+  const QString windows = windowsDirectory();
+  for (const char* name : {"system32", "system"}) {
+    const QString candidate = mapPath(windows + u'/' + QLatin1String(name));
+    if (QFileInfo(candidate).isDir()) return candidate;
+  }
+  return windows + QStringLiteral("/system32");
+}
+
+QString profileFile(const QString& file) {
+  if (!file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':'))
+    return mapPath(windowsDirectory() + u'/' + file);
+  return mapPath(file);
+}
+
+QString getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& file) {
+  QFile f(profileFile(file));
+  QString fallback = defaultValue;
+  while (fallback.endsWith(u' ')) fallback.chop(1);
+  if (!f.open(QIODevice::ReadOnly)) return fallback;
+  return IniFile(f.readAll()).value(section, key).value_or(fallback);
+}
+
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file) {
+  const QString path = profileFile(file);
+  QByteArray content;
+  QFile existing(path);
+  if (existing.exists()) {
+    // A file marked read-only is not replaced, though its folder (or root) would let us.
+    const QFileInfo info(path);
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (!info.isWritable() || !(info.permissions() & writeBits) || !existing.open(QIODevice::ReadOnly))
+      return false;
+    content = existing.readAll();
+    existing.close();
+  }
+  IniFile ini(content);
+  ini.setValue(section, key, value);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  out.write(ini.content());
+  return out.commit();
+}
+
+QString getProfileString(const QString& section, const QString& key, const QString& defaultValue) {
+  return getPrivateProfileString(section, key, defaultValue, QStringLiteral("win.ini"));
+}
+
+bool writeProfileString(const QString& section, const QString& key, const QString& value) {
+  return writePrivateProfileString(section, key, value, QStringLiteral("win.ini"));
+}
+
+}  // namespace plat

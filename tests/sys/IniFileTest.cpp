@@ -1,0 +1,126 @@
+#include "SysTestSupport.h"
+#include "platform/sys/IniFile.h"
+#include "platform/sys/Profile.h"
+
+using namespace plat;
+
+namespace {
+
+TEST(IniFile, ReadsLikeTheProfileFunctions) {
+  const IniFile ini(
+      "; Kommentar\r\n[mci extensions]\r\nmp3 = MPEGVideo \r\nMPG=\"MPEGVideo2\"\r\n;mpeg=x\r\n"
+      "[MCI]\r\nwaveaudio=mciwave.drv\r\n[mci extensions]\r\nmpeg=spaet\r\n  [ leer ]  \r\nk=\r\n");
+  EXPECT_EQ(ini.value("mci extensions", "mp3"), QStringLiteral("MPEGVideo"));
+  EXPECT_EQ(ini.value("MCI EXTENSIONS", "mpg"), QStringLiteral("MPEGVideo2"));
+  EXPECT_EQ(ini.value("mci extensions", "mpeg"), std::nullopt);  // only the first section counts
+  EXPECT_EQ(ini.value("mci", "WAVEAUDIO"), QStringLiteral("mciwave.drv"));
+  EXPECT_EQ(ini.value("leer", "k"), QString());
+  EXPECT_EQ(ini.value("fehlt", "k"), std::nullopt);
+  EXPECT_EQ(ini.entries("mci extensions").size(), 2);
+}
+
+struct WriteCase {
+  const char* name;
+  QByteArray before;
+  const char* section;
+  const char* key;
+  const char* value;
+  QByteArray after;
+};
+
+TEST(IniFile, WritingChangesOnlyTheKeysLine) {
+  const WriteCase cases[] = {
+      {"existing key, CRLF",
+       "; WIN.INI\r\n[windows]\r\nload=\r\n\r\n[mci "
+       "extensions]\r\nmp3=alt\r\nmpg=MPEGVideo\r\n\r\n[fonts]\r\n",
+       "MCI Extensions", "MP3", "MPEGVideo",
+       "; WIN.INI\r\n[windows]\r\nload=\r\n\r\n[mci "
+       "extensions]\r\nmp3=MPEGVideo\r\nmpg=MPEGVideo\r\n\r\n[fonts]\r\n"},
+      {"blanks around = kept", "[mci]\nMPEGVideo = falsch\n", "mci", "mpegvideo", "mciqtz.drv",
+       "[mci]\nMPEGVideo = mciqtz.drv\n"},
+      {"new key before the blank line, LF", "[mci]\nwaveaudio=mciwave.drv\n\n[drivers]\nwave=x\n", "mci",
+       "avivideo", "mciavi.drv", "[mci]\nwaveaudio=mciwave.drv\navivideo=mciavi.drv\n\n[drivers]\nwave=x\n"},
+      {"new section at the end", "[boot]\r\nshell=x\r\n", "mci", "waveaudio", "mciwave.drv",
+       "[boot]\r\nshell=x\r\n\r\n[mci]\r\nwaveaudio=mciwave.drv\r\n"},
+      {"last line without line end", "[mci]\r\nwaveaudio=a", "mci", "avivideo", "b",
+       "[mci]\r\nwaveaudio=a\r\navivideo=b\r\n"},
+      {"empty file", "", "mci extensions", "mp3", "MPEGVideo", "[mci extensions]\r\nmp3=MPEGVideo\r\n"},
+      {"ANSI bytes elsewhere kept", "; Gr\xFC\xDF\x65 \x81\x80\r\n[mci]\r\nx=\xE4\r\n", "mci", "x", "ö",
+       "; Gr\xFC\xDF\x65 \x81\x80\r\n[mci]\r\nx=\xF6\r\n"},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    IniFile ini(c.before);
+    ini.setValue(c.section, c.key, QString::fromUtf8(c.value));
+    EXPECT_EQ(ini.content(), c.after);
+    EXPECT_EQ(IniFile(ini.content()).value(c.section, c.key), QString::fromUtf8(c.value));
+  }
+}
+
+class Profiles : public InstallationFixture {
+ protected:
+  void SetUp() override {
+    InstallationFixture::SetUp();
+    write("Installation.ini", "[Installation]\r\nWindows_Verzeichnis=Windows\r\n");
+    write("Windows/WIN.INI", "[windows]\r\n\r\n[mci extensions]\r\nmp3=MPEGVideo\r\n");
+    write("Windows/SYSTEM.INI", "[boot]\r\n[mci]\r\nwaveaudio=mciwave.drv\r\n");
+  }
+};
+
+TEST_F(Profiles, WinIniAndSystemIniLieInTheWindowsFolder) {
+  EXPECT_EQ(windowsDirectory(), path("Windows"));
+  EXPECT_EQ(profileFile("system.ini"), path("Windows/SYSTEM.INI"));
+  EXPECT_EQ(getProfileString("mci extensions", "mp3", "c:\\"), QStringLiteral("MPEGVideo"));
+  EXPECT_EQ(getProfileString("mci extensions", "mpg", "c:\\"), QStringLiteral("c:\\"));
+  EXPECT_EQ(getPrivateProfileString("mci", "waveaudio", "c:\\", "system.ini"), QStringLiteral("mciwave.drv"));
+  EXPECT_EQ(getPrivateProfileString("mci", "avivideo", "vorgabe   ", "system.ini"),
+            QStringLiteral("vorgabe"));
+
+  EXPECT_TRUE(writeProfileString("mci extensions", "mpg", "MPEGVideo"));
+  EXPECT_EQ(read("Windows/WIN.INI"),
+            QByteArray("[windows]\r\n\r\n[mci extensions]\r\nmp3=MPEGVideo\r\nmpg=MPEGVideo\r\n"));
+  EXPECT_TRUE(writePrivateProfileString("mci", "MPEGVideo", "mciqtz.drv", "system.ini"));
+  EXPECT_EQ(getPrivateProfileString("mci", "mpegvideo", "", path() + "\\windows\\system.ini"),
+            QStringLiteral("mciqtz.drv"));
+  EXPECT_FALSE(QFileInfo::exists(path("Windows/system.ini")));  // the file on disk was used, not a new one
+}
+
+TEST_F(Profiles, WritingIntoAMissingFolderFails) {
+  EXPECT_FALSE(writePrivateProfileString("a", "b", "c", path() + "\\fehlt\\x.ini"));
+  EXPECT_EQ(getPrivateProfileString("a", "b", "d", path() + "\\fehlt\\x.ini"), QStringLiteral("d"));
+}
+
+TEST_F(Profiles, AReadOnlyFileIsNotReplaced) {
+  const auto readOnly = QFile::ReadOwner | QFile::ReadUser;
+  ASSERT_TRUE(QFile::setPermissions(path("Windows/WIN.INI"), readOnly));
+  EXPECT_FALSE(writeProfileString("mci extensions", "mpg", "MPEGVideo"));
+  EXPECT_EQ(getProfileString("mci extensions", "mpg", "c:\\"), QStringLiteral("c:\\"));
+
+  // A writable file keeps its permissions when it is rewritten.
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+  ASSERT_TRUE(QFile::setPermissions(path("Windows/WIN.INI"), ownerOnly));
+  EXPECT_TRUE(writeProfileString("mci extensions", "mpg", "MPEGVideo"));
+  EXPECT_EQ(QFile::permissions(path("Windows/WIN.INI")), ownerOnly);
+}
+
+TEST_F(Profiles, SystemFolderIsSystem32OrSystem) {
+  EXPECT_EQ(systemDirectory(), path("Windows/system32"));
+  mkdir("Windows/SYSTEM");
+  EXPECT_EQ(systemDirectory(), path("Windows/SYSTEM"));
+  mkdir("Windows/System32");
+  EXPECT_EQ(systemDirectory(), path("Windows/System32"));
+}
+
+TEST_F(Profiles, WithoutTheSettingTheWinePrefixHoldsTheWindowsFolder) {
+  write("Installation.ini", "[Installation]\r\n");
+  const QByteArray saved = qgetenv("WINEPREFIX");
+  const bool hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
+  qputenv("WINEPREFIX", path("wine").toLocal8Bit());
+  mkdir("wine/drive_c/windows");
+  EXPECT_EQ(windowsDirectory(), path("wine/drive_c/windows"));
+  qunsetenv("WINEPREFIX");
+  EXPECT_EQ(windowsDirectory(), QDir::homePath() + "/.wine/drive_c/windows");
+  if (hadPrefix) qputenv("WINEPREFIX", saved);
+}
+
+}  // namespace
