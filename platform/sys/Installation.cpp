@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <optional>
 
@@ -32,8 +33,20 @@ Cache& cache() {
   return c;
 }
 
+// The folder of the program as it was started: an installation holds links to
+// the built programs, and the installation is where the link lies, not where
+// it points (applicationDirPath follows the link).
+QString startedFromFolder() {
+  const QStringList args = QCoreApplication::arguments();
+  if (!args.isEmpty() && args.first().contains(QLatin1Char('/'))) {
+    const QFileInfo started(args.first());
+    if (started.exists()) return started.absolutePath();
+  }
+  return QCoreApplication::applicationDirPath();
+}
+
 QString appPathLocked(const Cache& c) {
-  return c.overridePath.isEmpty() ? QCoreApplication::applicationDirPath() : c.overridePath;
+  return c.overridePath.isEmpty() ? startedFromFolder() : c.overridePath;
 }
 
 QString fileLocked(const Cache& c) { return appPathLocked(c) + QStringLiteral("/Installation.ini"); }

@@ -1,0 +1,20 @@
+// Everything a window class needs from the forms layer, in one include.
+#pragma once
+
+#include "platform/forms/Application.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/forms/Geometry.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListControls.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/MouseCapture.h"
+#include "platform/forms/PictureBox.h"
+#include "platform/forms/PictureButton.h"
+#include "platform/forms/Screen.h"
+#include "platform/forms/Shapes.h"
+#include "platform/forms/TextBox.h"
+#include "platform/forms/Timer.h"
+#include "platform/forms/VbConstants.h"
