@@ -1,0 +1,314 @@
+#include "platform/db/Database.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/db/JetSql.h"
+#include "platform/db/JetText.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/RecordsetImpl.h"
+#include "platform/db/Statement.h"
+
+namespace plat {
+namespace {
+
+using Kind = DbError::Kind;
+
+QString shortName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The password of a Jet connect string: what follows ";pwd=" up to the end.
+QString passwordOf(const QString& connect) {
+  const int at = int(connect.indexOf(QLatin1String("pwd="), 0, Qt::CaseInsensitive));
+  return at < 0 ? QString() : connect.mid(at + 4);
+}
+
+bool hasPlainHeader(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// Runs a statement that takes no values and returns no rows; the engine's result code.
+int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+[[noreturn]] void openFailure(sqlite3* db, Kind kind, const QString& text, const QString& path) {
+  sqlite3_close_v2(db);
+  throw DbError(kind, text, path);
+}
+
+// German text for the engine's message, with the kind it belongs to.
+std::pair<Kind, QString> describe(int code, const QString& msg, const QString& file) {
+  static const QRegularExpression table(QStringLiteral("^no such table: (?:main\\.)?(.+)$"));
+  static const QRegularExpression column(QStringLiteral("^no such column: (.+)$"));
+  static const QRegularExpression unique(QStringLiteral("^UNIQUE constraint failed: (.+)$"));
+  static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
+  if (msg.startsWith(QLatin1String(jet::kBadPatternMarker)))
+    return {Kind::BadPattern, msg.mid(int(qstrlen(jet::kBadPatternMarker)))};
+  if (auto m = table.match(msg); m.hasMatch())
+    return {Kind::NoSuchTable,
+            QStringLiteral("Die Tabelle oder Abfrage „%1“ gibt es in der Datenbank „%2“ nicht.")
+                .arg(m.captured(1), file)};
+  if (auto m = column.match(msg); m.hasMatch())
+    return {Kind::NoSuchField,
+            QStringLiteral("Das Feld „%1“ gibt es in der Datenbank „%2“ nicht.").arg(m.captured(1), file)};
+  if (auto m = unique.match(msg); m.hasMatch())
+    return {Kind::Statement,
+            QStringLiteral("Der Wert für „%1“ ist schon vorhanden; doppelte Werte sind dort nicht erlaubt.")
+                .arg(m.captured(1))};
+  if (auto m = notNull.match(msg); m.hasMatch())
+    return {Kind::Statement, QStringLiteral("Das Feld „%1“ muss einen Wert haben.").arg(m.captured(1))};
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return {Kind::Locked,
+              QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm benutzt.").arg(file)};
+    case SQLITE_READONLY:
+      return {Kind::NotUpdatable, QStringLiteral("Die Datenbank „%1“ ist schreibgeschützt.").arg(file)};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return {
+          Kind::NotADatabase,
+          QStringLiteral("Die Datei „%1“ ist keine gültige Datenbank oder sie ist beschädigt.").arg(file)};
+    default:
+      break;
+  }
+  if (msg.contains(QLatin1String("syntax error")))
+    return {Kind::Statement, QStringLiteral("Syntaxfehler in der SQL-Anweisung (%1).").arg(msg)};
+  return {Kind::Statement, QStringLiteral("Fehler in der Datenbank „%1“: %2.").arg(file, msg)};
+}
+
+}  // namespace
+
+Database::Database(sqlite3* db, QString path, bool readOnly)
+    : db_(db), path_(std::move(path)), readOnly_(readOnly), cache_(std::make_unique<StatementCache>(db)) {}
+
+Database::~Database() { Close(); }
+
+std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly,
+                                         const QString& connect) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile())
+    throw DbError(Kind::FileNotFound,
+                  QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.").arg(path), path);
+  const QString name = shortName(path);
+  QString password = passwordOf(connect);
+  // An unencrypted file needs no key; an encrypted one is a whole number of pages.
+  const bool plain = hasPlainHeader(path);
+  if (plain) password.clear();
+  if (!plain && (info.size() == 0 || info.size() % 512 != 0))
+    throw DbError(Kind::NotADatabase, QStringLiteral("Die Datei „%1“ ist keine Datenbank.").arg(name), path);
+  if (!plain && password.isEmpty())
+    throw DbError(
+        Kind::WrongPassword,
+        QStringLiteral("Die Datenbank „%1“ ist mit einem Kennwort geschützt (oder sie ist keine gültige "
+                       "Datenbank); es wurde kein Kennwort angegeben.")
+            .arg(name),
+        path);
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;  // used from one thread
+  return openFile(path, password, flags, exclusive, readOnly);
+}
+
+std::shared_ptr<Database> Database::create(const QString& path, const QString& password) {
+  if (QFileInfo::exists(path))
+    throw DbError(Kind::Statement, QStringLiteral("Die Datenbankdatei „%1“ gibt es schon.").arg(path), path);
+  auto db = openFile(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, false);
+  if (run(db->db_, "PRAGMA user_version = 1") != SQLITE_OK) db->fail(QStringLiteral("(Datenbank anlegen)"));
+  return db;
+}
+
+std::shared_ptr<Database> Database::openFile(const QString& path, const QString& password, int flags,
+                                             bool exclusive, bool readOnly) {
+  const QString name = shortName(path);
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK)
+    openFailure(db, Kind::Locked,
+                QStringLiteral("Die Datenbankdatei „%1“ lässt sich nicht öffnen: %2.")
+                    .arg(path, QString::fromUtf8(sqlite3_errmsg(db))),
+                path);
+  if (!password.isEmpty()) {
+    const QByteArray key = password.toUtf8();
+    sqlite3_key(db, key.constData(), int(key.size()));
+  }
+  jet::registerTextFunctions(db);
+  sqlite3_busy_timeout(db, 3000);
+  if (exclusive) run(db, "PRAGMA locking_mode = EXCLUSIVE");
+  const int rc = run(db, "SELECT count(*) FROM sqlite_master");
+  if (rc == SQLITE_NOTADB && !password.isEmpty())
+    openFailure(db, Kind::WrongPassword,
+                QStringLiteral("Die Datenbank „%1“ lässt sich mit dem angegebenen Kennwort nicht öffnen: "
+                               "Das Kennwort ist falsch, oder die Datei ist keine gültige Datenbank.")
+                    .arg(name),
+                path);
+  if (rc != SQLITE_OK) {
+    auto [kind, text] = describe(rc, QString::fromUtf8(sqlite3_errmsg(db)), name);
+    openFailure(db, kind, text, path);
+  }
+  run(db, "PRAGMA temp_store = MEMORY");
+  run(db, "PRAGMA cache_size = -32768");  // 32 MB of decrypted pages: the headword index stays in memory
+  if (exclusive && !readOnly && run(db, "BEGIN EXCLUSIVE; COMMIT") != SQLITE_OK)
+    openFailure(
+        db, Kind::Locked,
+        QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm benutzt.").arg(name), path);
+  return std::shared_ptr<Database>(new Database(db, path, readOnly));
+}
+
+void Database::Close() {
+  if (!db_) return;
+  cache_->clear();
+  sqlite3_close_v2(db_);  // statements still held by recordsets are finalized by them
+  db_ = nullptr;
+}
+
+sqlite3* Database::handle() const {
+  if (!db_)
+    throw DbError(Kind::Closed, QStringLiteral("Die Datenbank „%1“ ist geschlossen.").arg(fileName()), path_);
+  return db_;
+}
+
+QString Database::fileName() const { return shortName(path_); }
+
+void Database::fail(const QString& statement) const {
+  auto [kind, text] =
+      describe(sqlite3_extended_errcode(handle()), QString::fromUtf8(sqlite3_errmsg(db_)), fileName());
+  if (!statement.isEmpty()) text += QStringLiteral("\nAnweisung: ") + statement;
+  throw DbError(kind, text, path_, statement);
+}
+
+bool Database::isTextColumn(const QString& column) const {
+  Statement version(*this, QStringLiteral("PRAGMA schema_version"), {});
+  version.step();
+  const qint64 v = version.int64(0);
+  if (v != schemaVersion_) {
+    textColumns_.clear();
+    for (const QString& table : tableNames()) {
+      Statement info(*this, QStringLiteral("PRAGMA table_info(%1)").arg(jet::quoteName(table)), table);
+      while (info.step()) {
+        const QString type = info.value(2).toString().toUpper();
+        const bool text = !type.contains(QLatin1String("INT")) &&
+                          (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+                           type.contains(QLatin1String("TEXT")));
+        const QString key = info.value(1).toString().toLower();
+        textColumns_[key] = textColumns_.value(key, true) && text;
+      }
+    }
+    schemaVersion_ = v;
+  }
+  return textColumns_.value(column.toLower(), false);
+}
+
+jet::Translation Database::translate(const QString& jetSql, const DbParams& params) const {
+  return jet::translate(jetSql, params, [this](const QString& column) { return isTextColumn(column); });
+}
+
+std::shared_ptr<Recordset> Database::OpenRecordset(const QString& sqlOrTableName, RecordsetType type,
+                                                   const DbParams& params) {
+  handle();
+  QString source = sqlOrTableName.trimmed();
+  if (tableExists(source)) source = QStringLiteral("SELECT * FROM [%1]").arg(source);
+  auto impl = std::make_unique<Recordset::Impl>(shared_from_this(), sqlOrTableName, source, type, params);
+  return std::make_shared<Recordset>(std::move(impl));
+}
+
+qint64 Database::Execute(const QString& sql, const DbParams& params) {
+  const jet::Translation t = translate(sql, params);
+  const QString verb = jet::statementVerb(t);
+  if (verb == QLatin1String("SELECT"))
+    throw DbError(
+        Kind::Statement,
+        QStringLiteral("Eine Auswahlabfrage lässt sich nicht ausführen; sie wird als Recordset geöffnet.\n"
+                       "Anweisung: %1")
+            .arg(sql),
+        path_, sql);
+  Statement s(*this, t.sql(), sql);
+  s.bindAll(t.params);
+  while (s.step()) {
+  }
+  noteChange();
+  const bool dml = verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") ||
+                   verb == QLatin1String("DELETE") || verb == QLatin1String("REPLACE");
+  return dml ? sqlite3_changes(db_) : 0;
+}
+
+void Database::BeginTrans() {
+  const QString sql = transactionDepth_ == 0 ? QString::fromLatin1(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE")
+                                             : QStringLiteral("SAVEPOINT jet_%1").arg(transactionDepth_);
+  Statement(*this, sql, QStringLiteral("BeginTrans")).step();
+  ++transactionDepth_;
+}
+
+void Database::CommitTrans() {
+  if (transactionDepth_ == 0)
+    throw DbError(Kind::Statement,
+                  QStringLiteral("CommitTrans ohne BeginTrans in der Datenbank „%1“.").arg(fileName()),
+                  path_);
+  const int level = transactionDepth_ - 1;
+  Statement(*this, level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE jet_%1").arg(level),
+            QStringLiteral("CommitTrans"))
+      .step();
+  --transactionDepth_;
+}
+
+void Database::Rollback() {
+  if (transactionDepth_ == 0)
+    throw DbError(Kind::Statement,
+                  QStringLiteral("Rollback ohne BeginTrans in der Datenbank „%1“.").arg(fileName()), path_);
+  const int level = transactionDepth_ - 1;
+  if (level == 0) {
+    Statement(*this, QStringLiteral("ROLLBACK"), QStringLiteral("Rollback")).step();
+  } else {
+    Statement(*this, QStringLiteral("ROLLBACK TO jet_%1").arg(level), QStringLiteral("Rollback")).step();
+    Statement(*this, QStringLiteral("RELEASE jet_%1").arg(level), QStringLiteral("Rollback")).step();
+  }
+  --transactionDepth_;
+  noteChange();
+}
+
+bool Database::tableExists(const QString& name) const {
+  Statement s(*this,
+              QStringLiteral(
+                  "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"),
+              QStringLiteral("(Tabelle suchen)"));
+  s.bind(1, name);
+  return s.step();
+}
+
+QStringList Database::tableNames() const {
+  Statement s(*this,
+              QStringLiteral(
+                  "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' "
+                  "ORDER BY rowid"),
+              QStringLiteral("(Tabellen auflisten)"));
+  QStringList names;
+  while (s.step()) names << s.value(0).toString();
+  return names;
+}
+
+QStringList Database::fieldNames(const QString& table) const {
+  Statement s(*this, QStringLiteral("PRAGMA table_info(%1)").arg(jet::quoteName(table)), table);
+  QStringList names;
+  while (s.step()) names << s.value(1).toString();
+  if (names.isEmpty())
+    throw DbError(
+        Kind::NoSuchTable,
+        QStringLiteral("Die Tabelle „%1“ gibt es in der Datenbank „%2“ nicht.").arg(table, fileName()),
+        path_);
+  return names;
+}
+
+Transaction::Transaction(std::shared_ptr<Database> db) : db_(std::move(db)) { db_->BeginTrans(); }
+
+Transaction::~Transaction() {
+  if (!done_) tryStep([this] { db_->Rollback(); });
+}
+
+void Transaction::commit() {
+  db_->CommitTrans();
+  done_ = true;
+}
+
+}  // namespace plat

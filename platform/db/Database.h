@@ -1,0 +1,133 @@
+// A database file in place of a Jet database opened through DAO: an SQLCipher
+// file keyed by the password of the Jet connect string, which runs Jet SQL as
+// the callers write it (translated by JetSql) with every value bound.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
+
+struct sqlite3;
+
+namespace plat {
+
+class Recordset;
+class StatementCache;
+
+enum class RecordsetType {
+  Dynaset,   // updatable keyset cursor (read-only for joins, DISTINCT, GROUP BY, aggregates)
+  Snapshot,  // read-only
+};
+inline constexpr RecordsetType dbOpenDynaset = RecordsetType::Dynaset;
+inline constexpr RecordsetType dbOpenSnapshot = RecordsetType::Snapshot;
+
+// Values for bound parameters: one per "?" in the SQL text, in order. An invalid
+// QVariant binds Null; bool binds -1 / 0 as Jet stores Yes/No values.
+using DbParams = QVariantList;
+
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  // Opens an existing database file (DAO's OpenDatabase). connect is a Jet
+  // connect string; the text after ";pwd=" (any case, up to the end of the
+  // string) is the password, and an empty or missing password opens an
+  // unencrypted file. A file without encryption also opens with a password.
+  // exclusive keeps other programs out while it is open; readOnly refuses writes.
+  // Throws DbError (FileNotFound, WrongPassword, NotADatabase, Locked).
+  static std::shared_ptr<Database> open(const QString& path, bool exclusive = false, bool readOnly = false,
+                                        const QString& connect = {});
+  // Creates a new, empty database file, encrypted with password unless it is
+  // empty. An existing file of that name is an error (DbError Statement).
+  static std::shared_ptr<Database> create(const QString& path, const QString& password);
+
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // A recordset on a Jet SQL SELECT or on a table given by its name alone.
+  // Values for "?" come from params. Criteria and SQL keep Jet's meaning:
+  // True/False, LIKE with * ? # [..], text compared and sorted without regard to
+  // case (German umlauts next to their base letters); rows of a query without
+  // ORDER BY come in insertion order. The recordset keeps this database alive.
+  // An index on the ORDER BY column and on columns searched with LIKE "abc*"
+  // (CREATE INDEX ... ON t (Sorthaupt)) keeps large selections fast.
+  std::shared_ptr<Recordset> OpenRecordset(const QString& sqlOrTableName,
+                                           RecordsetType type = RecordsetType::Dynaset,
+                                           const DbParams& params = {});
+  // Runs one action statement (DELETE, INSERT, UPDATE, CREATE/DROP TABLE or
+  // INDEX, ALTER TABLE) and returns the number of rows it affected. Jet DDL types
+  // (COUNTER, TEXT(n), MEMO, YESNO, LONG, DOUBLE, DATETIME, ...) are mapped; text
+  // columns get the JET collation. A SELECT is refused (DbError Statement).
+  qint64 Execute(const QString& sql, const DbParams& params = {});
+
+  // Transactions as DAO's workspace has them; they nest (up to any depth).
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+  int transactionDepth() const { return transactionDepth_; }
+
+  bool tableExists(const QString& name) const;
+  // Names of the user tables, in the order they were created.
+  QStringList tableNames() const;
+  // Field names of a table in their order; DbError NoSuchTable for an unknown table.
+  QStringList fieldNames(const QString& table) const;
+
+  // The path as given to open/create, and its file name alone (for messages).
+  const QString& path() const { return path_; }
+  QString fileName() const;
+  bool readOnly() const { return readOnly_; }
+
+  // Closes the file; later calls on it or on its recordsets throw DbError Closed.
+  void Close();
+  bool isOpen() const { return db_ != nullptr; }
+
+  // For the layer itself: the engine handle, the statement cache and a counter
+  // that rises with every write through this database (recordsets refetch their
+  // current row when it changed).
+  sqlite3* handle() const;
+  StatementCache& statements() const { return *cache_; }
+  quint64 changeCount() const { return changeCount_; }
+  void noteChange() { ++changeCount_; }
+  // A DbError for the engine's last failure on this database, naming the statement.
+  [[noreturn]] void fail(const QString& statement) const;
+  // Jet SQL to engine SQL, with LIKE narrowed on columns that hold text.
+  jet::Translation translate(const QString& jetSql, const DbParams& params) const;
+  // Whether every table that has this column declares it as text.
+  bool isTextColumn(const QString& column) const;
+
+ private:
+  Database(sqlite3* db, QString path, bool readOnly);
+  static std::shared_ptr<Database> openFile(const QString& path, const QString& password, int flags,
+                                            bool exclusive, bool readOnly);
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+  bool readOnly_ = false;
+  int transactionDepth_ = 0;
+  quint64 changeCount_ = 0;
+  std::unique_ptr<StatementCache> cache_;
+  mutable qint64 schemaVersion_ = -1;
+  mutable QHash<QString, bool> textColumns_;
+};
+
+// A transaction that rolls back unless committed: for a write of several rows
+// that must succeed or leave the old rows (rewriting a table).
+class Transaction {
+ public:
+  explicit Transaction(std::shared_ptr<Database> db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  std::shared_ptr<Database> db_;
+  bool done_ = false;
+};
+
+}  // namespace plat

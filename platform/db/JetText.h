@@ -1,0 +1,61 @@
+// Jet's text rules for the engine: the JET collation (case folded per
+// character, umlauts and accented letters sorted next to their base letter,
+// ß next to ss, equal only when equal but for case) and Jet's LIKE patterns
+// (* ? # [a-c] [!x]), registered on every connection.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace plat::jet {
+
+// Collation order of two texts: < 0, 0 or > 0.
+int compareText(const QString& a, const QString& b);
+// The same on UTF-8 bytes, as the engine calls it.
+int compareUtf8(const char* a, int alen, const char* b, int blen);
+
+// A compiled LIKE pattern. Letters match without regard to case; "*" any run of
+// characters, "?" any one character, "#" one digit, "[...]" one character of a
+// list or range ("[!...]" one not in it; "[]" stands for no character). An unmatched "["
+// throws DbError BadPattern.
+class LikePattern {
+ public:
+  explicit LikePattern(const QString& pattern);
+  static LikePattern fromUtf8(const char* text, int length);
+  bool matches(const QString& text) const;
+  bool matchesUtf8(const char* text, int length) const;
+  // The literal text every match begins with (lower case), empty when the
+  // pattern starts with a wildcard.
+  QString literalPrefix() const;
+
+ private:
+  struct Item {
+    enum Kind { Literal, Star, AnyChar, Digit, Set };
+    explicit Item(Kind k) : kind(k) {}
+    Kind kind;
+    char32_t ch = 0;
+    bool negated = false;
+    std::vector<std::pair<char32_t, char32_t>> ranges;  // for Set: inclusive ranges
+  };
+  explicit LikePattern(const std::u32string& pattern);
+  bool matchItem(const Item& item, char32_t c) const;
+  bool matchCodes(const std::u32string& text) const;
+  std::vector<Item> items_;
+};
+
+// For "column LIKE pattern": texts lo and hi with lo <= every match < hi in
+// the JET collation, so the engine can answer a prefix search from an index.
+// nullopt when the pattern starts with a wildcard.
+std::optional<std::pair<QString, QString>> likeRange(const LikePattern& pattern);
+
+// Registers the collation "JET" and the LIKE function on a connection.
+void registerTextFunctions(sqlite3* db);
+
+// The marker that starts the engine message of a rejected LIKE pattern.
+inline constexpr const char* kBadPatternMarker = "JET-LIKE-PATTERN: ";
+
+}  // namespace plat::jet
