@@ -1,11 +1,4 @@
 // The encyclopedia program.
-#include <QApplication>
-#include <QWidget>
+#include "shell/mod_Main.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget w;
-  w.setWindowTitle(QStringLiteral("Lexikon"));
-  w.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return Lexikon_Main(argc, argv); }

@@ -202,6 +202,7 @@ std::vector<Token> mapDdl(const std::vector<Token>& in) {
       out.push_back(in[i]);
       if (isWord(in[i], "ADD")) break;
     }
+    if (i == in.size()) return in;  // no column added: nothing to map
     if (++i < in.size() && isWord(in[i], "COLUMN")) out.push_back(in[i++]);
     if (i < in.size()) {
       out.push_back(in[i]);

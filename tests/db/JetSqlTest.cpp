@@ -67,6 +67,7 @@ TEST(JetSql, TranslatesStatementsAsTheCallersWriteThem) {
        "(Sort))",
        "CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, Sort INTEGER, CONSTRAINT u UNIQUE (Sort))"},
       {"ALTER TABLE t ADD COLUMN Neu MEMO", "ALTER TABLE t ADD COLUMN Neu TEXT COLLATE JET"},
+      {"ALTER TABLE t DROP COLUMN Alt", "ALTER TABLE t DROP COLUMN Alt"},
       {"CREATE INDEX ix ON Lexikon_Druckwort (Sorthaupt)",
        "CREATE INDEX ix ON Lexikon_Druckwort (Sorthaupt)"},
   };

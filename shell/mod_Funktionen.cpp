@@ -1,0 +1,32 @@
+#include "shell/mod_Funktionen.h"
+
+#include "platform/core/Strings.h"
+#include "platform/forms/PictureBox.h"
+#include "shell/mod_Variablen.h"
+
+QString Pfad_Bereinigen(QString Pfad) {
+  const QString doppelt = QStringLiteral("\\\\");
+  while (plat::InStr(Pfad, doppelt) > 0) Pfad.replace(doppelt, QStringLiteral("\\"));
+  return Pfad;
+}
+
+QString Text_Kuerzen(const QString& Text, plat::PictureBox* Box) {
+  const double Grenze = 0.99 * Box->ScaleWidth();
+  if (Box->TextWidth(Text) <= Grenze) return Text;
+  for (qsizetype n = plat::Len(Text);; --n) {
+    const QString Kandidat = plat::Left(Text, n) + QStringLiteral("..");
+    if (Box->TextWidth(Kandidat) <= Grenze || n <= 1) return Kandidat;
+  }
+}
+
+void Titel_Beschriften(plat::PictureBox* Box, const QString& Text, long Farbe) {
+  Box->setAutoRedraw(true);
+  Box->setForeColor(Farbe);
+  // One screen pixel in the bar's own units (twips for every title bar).
+  Box->setCurrentX(Box->canvas().fromPixelsX(1));
+  Box->setCurrentY(Box->canvas().fromPixelsY(1));
+  Box->Print(Text);
+  Box->setAutoRedraw(false);
+}
+
+void MM_Takt_Rueckruf(quint32, quintptr) { MM_Takt.fetch_add(1, std::memory_order_relaxed); }

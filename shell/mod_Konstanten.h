@@ -1,0 +1,10 @@
+// Constants of the encyclopedia.
+#pragma once
+
+#include <QString>
+
+// The size of the history list and the number of entries it keeps.
+inline constexpr int Verlauf_Plaetze = 22;
+inline constexpr int Verlauf_Hoechstzahl = 19;
+// Highlight words that no text contains: no highlight.
+inline const QString Kein_Suchbegriff = QStringLiteral("xxyxx");
