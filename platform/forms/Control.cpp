@@ -339,8 +339,16 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
-    case QEvent::KeyPress:
-      return handleKeyPress(static_cast<QKeyEvent*>(event), child);
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(event);
+      if (handleKeyPress(k, child)) return true;
+      // The child takes the key here and it goes no further: a key the child
+      // ignores (Return in a line edit) would otherwise bubble up to this
+      // control and fire its events a second time.
+      static_cast<QObject*>(child)->event(k);
+      k->accept();
+      return true;
+    }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(event);
       if (const int code = vbKeyCode(k->key()); code && !k->isAutoRepeat() && !resending_)

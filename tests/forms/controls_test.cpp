@@ -205,7 +205,7 @@ TEST_F(FormsTest, KeyPressHandlersSwallowOrReplaceKeys) {
     if (KeyAscii == 'x') KeyAscii = 0;                       // swallowed
     if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;  // typed in capitals
     if (KeyAscii == 228) KeyAscii = 196;                     // ä -> Ä (ANSI codes)
-    if (KeyAscii == vbKeyReturn) f.Suchwort->setTag("Enter");
+    if (KeyAscii == vbKeyReturn) f.Suchwort->setTag(f.Suchwort->Tag() + "Enter");
   };
   QWidget* editor = f.Suchwort->focusProxy();
   QTest::keyClicks(editor, "axb");
@@ -213,7 +213,7 @@ TEST_F(FormsTest, KeyPressHandlersSwallowOrReplaceKeys) {
   QApplication::sendEvent(editor, &umlaut);
   QTest::keyClick(editor, Qt::Key_Return);
   EXPECT_EQ(f.Suchwort->Text(), "ABÄ");
-  EXPECT_EQ(f.Suchwort->Tag(), "Enter");
+  EXPECT_EQ(f.Suchwort->Tag(), "Enter");  // once: a key the editor ignores does not come back
   EXPECT_EQ(codes.mid(0, 3), (QList<int>{'A', 'X', 'B'}));
   EXPECT_EQ(codes.last(), vbKeyReturn);
 

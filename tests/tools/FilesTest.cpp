@@ -87,18 +87,18 @@ TEST_F(AsInstallation, WindowsFolderHoldsTheMultimediaEntries) {
 
 TEST(SampleFiles, EveryBitmapOfTheListInItsFoldersAndSizes) {
   int checked = 0;
-  for (const BitmapEntry& spec : bitmapList()) {
-    if (spec.folder == BitmapFolder::Design) continue;
+  for (const BitmapEntry& entry : bitmapList()) {
+    if (entry.folder == BitmapFolder::Design) continue;
     const std::vector<std::pair<QString, bool>> places =
-        spec.folder == BitmapFolder::Support
+        entry.folder == BitmapFolder::Support
             ? std::vector<std::pair<QString, bool>>{{"Support", false}}
             : std::vector<std::pair<QString, bool>>{{"Support_800x600", false}, {"Support_1024x768", true}};
     for (const auto& [folder, large] : places) {
-      const QString file = path(folder + '/' + spec.name);
+      const QString file = path(folder + '/' + entry.name);
       QImage image(file);
       ASSERT_FALSE(image.isNull()) << file.toStdString();
-      if (spec.folder == BitmapFolder::Resolution) {
-        EXPECT_EQ(image.size(), bitmapSize(spec, large)) << file.toStdString();
+      if (entry.folder == BitmapFolder::Resolution) {
+        EXPECT_EQ(image.size(), bitmapSize(entry, large)) << file.toStdString();
       }
       ++checked;
     }

@@ -1,0 +1,154 @@
+// The article page: Artikel_Anzeigen draws the article in Seite.Tag from its
+// first line; a press on the page follows the link under the pointer (another
+// article, an anchor of this one, or a medium); Verlauf_anzeigen opens the
+// current history entry.
+#include "mainwindow/core/Kernbuch_Schalter.h"
+#include "mainwindow/core/Lexikon_Bereiche.h"
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "markup/Seite_Darstellen.h"
+#include "markup/mod_Funktionen2.h"
+#include "platform/core/Variant.h"
+#include "platform/core/Vb.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Application.h"
+#include "shell/frm_Info.h"
+#include "shell/mod_Variablen.h"
+#include "shell/mod_Verlauf.h"
+
+namespace {
+
+// The article's row of Lexikon_Artikel, opened anew.
+void Artikel_Oeffnen(const QString& id) {
+  RS_Artikel = DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Lexikon_Artikel WHERE ID=?;"),
+                                         plat::dbOpenDynaset, {frm_Kernbuch::ID_Wert(id)});
+}
+
+}  // namespace
+
+QString frm_Kernbuch::Artikel_Markup() {
+  if (!RS_Artikel || RS_Artikel->AbsolutePosition() < 0) return QString();
+  return plat::asText(RS_Artikel->Field(QStringLiteral("Artikel")));
+}
+
+QString frm_Kernbuch::Artikel_Ueberschrift() {
+  if (RS_Auswahl->AbsolutePosition() < 0) return QString();
+  const QString druckwort = plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort")));
+  if (Woerterbuch_Bereich(Tag())) return druckwort;
+  const QString vorname = plat::asText(RS_Auswahl->Field(QStringLiteral("vorname")));
+  if (plat::asBool(RS_Auswahl->Field(QStringLiteral("Personenlex"))) && !vorname.isEmpty())
+    return vorname + QStringLiteral(" ") + druckwort;
+  return druckwort;
+}
+
+void frm_Kernbuch::Artikel_Anzeigen() {
+  Nur_Neuzeichnen = 0;
+  RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
+  // An article that the selection no longer holds keeps the heading it has.
+  const QString kopf = RS_Auswahl->NoMatch() ? Headline->Caption() : Artikel_Ueberschrift();
+  Artikel_Oeffnen(Seite->Tag());
+  Seite_Darstellen(Seite, Artikel_Markup(), kopf, Seitenhost(), true, true, -1);
+}
+
+void frm_Kernbuch::Seite_MouseDown(int, int, double X, double Y) {
+  CD_Suche_abgebrochen = false;
+  const QString ziel = Link_Treffer(X, Y);
+  if (ziel.isEmpty()) return;
+  const QString art = plat::Left(ziel, 3);
+  if (art == QLatin1String("XXX"))
+    Artikel_Link(plat::Mid(ziel, 4));
+  else if (art == QLatin1String("REF"))
+    Anker_Sprung(plat::Mid(ziel, 4));
+  else
+    Medien_Link(ziel);
+}
+
+void frm_Kernbuch::Artikel_Link(const QString& id) {
+  Editor_Schliessen();
+  Medien_Schliessen(Medienhost());
+  bool umgeschaltet = false;
+  for (;;) {
+    const QString alte_Seite = Seite->Tag();
+    const QString alte_Liste = Listen_Container->Tag();
+    Nur_Neuzeichnen = 0;
+    Seite->setTag(id);
+    Listen_Container->setTag(id);
+    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(id)});
+    if (!RS_Auswahl->NoMatch()) break;
+    if (umgeschaltet) {
+      // Not in the general encyclopedia either: asking again would lead nowhere.
+      Seite->setTag(alte_Seite);
+      Listen_Container->setTag(alte_Liste);
+      plat::MsgBox(Zeilenumbruch + QStringLiteral("Der gewählte Begriff ist im Lexikon nicht vorhanden."),
+                   plat::vbInformation, QStringLiteral("Hinweis"));
+      return;
+    }
+    frm_Info_().ShowModal(this);
+    if (!Antwort_Ja) {
+      Seite->setTag(alte_Seite);
+      Listen_Container->setTag(alte_Liste);
+      return;
+    }
+    {
+      Liste_Halten halten;
+      setTag(QStringLiteral("Kernbuch"));
+      Neues_Buch();
+    }
+    umgeschaltet = true;
+  }
+  Verlauf_Hinzufuegen(plat::Val(Seite->Tag()), plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort"))),
+                      Verlauf_Code_zu(Tag()),
+                      Tag() == QLatin1String("Englischlex") ? Englisch_Richtung : QString());
+  btn_Artikel_Oben->setVisible(false);
+  Artikel_Anzeigen();
+  Oben_Unten_Checken();
+  Liste_Refresh();
+  if (Woerterbuch_Bereich(Tag())) return;
+  // Drawing the list moved the selection: back onto the entry for the column.
+  RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
+  Zusatz_Container_anzeigen();
+  plat::DoEvents();
+}
+
+void frm_Kernbuch::Anker_Sprung(const QString& nummer) {
+  const double n = plat::Fix(plat::Val(nummer));
+  // Only anchors 0 to 200 have a line; a jump to any other does nothing.
+  if (n < 0 || n >= double(Sprungziele.size())) return;
+  Artikel_Startzeile = Sprungziele[size_t(n)];
+  if (!Darstellung_Bereit) return;
+  Darstellung_Bereit = false;
+  Nur_Neuzeichnen = 1;
+  Startzeile_Begrenzen();
+  Schieber_Setzen();
+  plat::DoEvents();
+  Artikel_Oeffnen(Seite->Tag());
+  Seite_Darstellen(Seite, Artikel_Markup(), QString(), Seitenhost(), true, true, -1);
+  plat::DoEvents();
+}
+
+void frm_Kernbuch::Medien_Link(const QString& ziel) {
+  // Kind, blank, then "place and file" (or address) and "label" in quotes.
+  const QString q = QStringLiteral("\"");
+  const qsizetype q1 = plat::InStr(ziel, q);
+  const qsizetype q2 = q1 ? plat::InStr(q1 + 1, ziel, q) : 0;
+  const qsizetype q3 = q2 ? plat::InStr(q2 + 1, ziel, q) : 0;
+  const qsizetype q4 = q3 ? plat::InStr(q3 + 1, ziel, q) : 0;
+  if (!q4) return;
+  plat::PictureBox* traeger = Media_Item(5);
+  traeger->setTag(plat::Left(ziel, 3) + QStringLiteral(" ") + plat::Mid(ziel, q1 + 1, q2 - q1 - 1));
+  traeger->setToolTipText(plat::Mid(ziel, q3 + 1, q4 - q3 - 1));
+  Medium_Oeffnen(5, Medienhost());
+}
+
+void frm_Kernbuch::Seite_MouseMove(int, int, double X, double Y) {
+  Seite->setMousePointer(Link_Treffer(X, Y).isEmpty() ? plat::vbArrow : plat::vbArrowQuestion);
+}
+
+void frm_Kernbuch::Verlauf_anzeigen() {
+  if (Verlauf_Position < 0 || Verlauf_Position >= int(Verlauf_Liste.size())) return;
+  const QString id = plat::CStr(Verlauf_Liste[size_t(Verlauf_Position)].Eintrag);
+  Seite->setTag(id);
+  Listen_Container->setTag(id);
+  Ohne_Verlauf ohne;
+  Liste_Refresh();
+  Liste_Click(0);
+}

@@ -1,0 +1,74 @@
+// Section switching: Neues_Buch puts the main window into the section whose
+// key stands in its Tag, with the section's selection, topic-page menu,
+// colours and bitmaps, and opens the section's start entry.
+#include "mainwindow/core/Bitmap_Ordner.h"
+#include "mainwindow/core/Kernbuch_Schalter.h"
+#include "mainwindow/core/Lexikon_Bereiche.h"
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "platform/core/Error.h"
+#include "platform/core/Variant.h"
+#include "platform/core/Vb.h"
+#include "platform/forms/Application.h"
+#include "shell/mod_Variablen.h"
+
+namespace {
+
+bool Nur_Drei_Bereiche(const QString& schluessel) {
+  return schluessel != QLatin1String("Englischlex") && schluessel != QLatin1String("Fremdwortlex") &&
+         schluessel != QLatin1String("Kernbuch");
+}
+
+}  // namespace
+
+void frm_Kernbuch::Neues_Buch() {
+  // Edition "2" offers only three sections; a pending section wins even there.
+  if (Programm_Version == QLatin1String("2") && Nur_Drei_Bereiche(Tag())) setTag(QStringLiteral("Kernbuch"));
+  if (!Naechstes_Lexikon.isEmpty()) {
+    setTag(Naechstes_Lexikon);
+    Naechstes_Lexikon.clear();
+  }
+  if (const Lexikon_Bereich* bereich = Lexikon_Bereich_zu(Tag())) {
+    RS_Auswahl = DB_Lexikon->OpenRecordset(Druckwort_Abfrage(*bereich), plat::dbOpenDynaset);
+    RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset(QString::fromLatin1(bereich->Themen_Abfrage));
+    Lexikon_Farbe1 = Lexikon_Farbtabelle1[size_t(bereich->Farbindex)];
+    Lexikon_Farbe2 = Lexikon_Farbtabelle2[size_t(bereich->Farbindex)];
+    Lexikon_Farbe3 = Lexikon_Farbtabelle3[size_t(bereich->Farbindex)];
+    S_VG1->setBackColor(Lexikon_Farbe2);
+    const QString P = QString::fromLatin1(bereich->Bitmap_Praefix);
+    const QString Q = QString::fromLatin1(bereich->Knopf_Praefix);
+    Hintergrund_oben->setPicture(Bitmap_Laden(P + QStringLiteral("oben.bmp")));
+    btn_Lexikon->setPicture(Bitmap_Laden(Q + QStringLiteral("lexikon_a.bmp")));
+    btn_Lexikon->setHoverPicture(Bitmap_Laden(Q + QStringLiteral("lexikon_b.bmp")));
+    btn_Suche->setPicture(Bitmap_Laden(P + QStringLiteral("auswahl_a.bmp")));
+    btn_Suche->setHoverPicture(Bitmap_Laden(P + QStringLiteral("auswahl_b.bmp")));
+    Eingabefeld->setPicture(Bitmap_Laden(P + QStringLiteral("eingabefeld.bmp")));
+    Aktuelle_Auswahl->setVisible(bereich->Auswahl_sichtbar);
+  }
+  if (!RS_Auswahl)
+    throw plat::Error(QStringLiteral("Das Lexikon „%1“ ist in dieser Ausgabe nicht vorhanden.").arg(Tag()));
+  Aktuelle_Auswahl->setTag(QStringLiteral("0000000"));
+  Aktuelle_Auswahl_Anzeigen();
+  if (!Listenposition_halten) Starteintrag_Setzen();
+  Listen_Container->setVisible(false);
+  Liste_Refresh();
+  Listen_Container->setVisible(true);
+  {
+    Ohne_Verlauf ohne;
+    Liste_Click(0);
+  }
+  plat::DoEvents();
+}
+
+void frm_Kernbuch::Starteintrag_Setzen() {
+  // A selection without rows keeps Listen_Container.Tag: the list is then
+  // drawn empty and nothing is opened.
+  if (RS_Auswahl->Bof() && RS_Auswahl->Eof()) return;
+  if (Tag() == QLatin1String("Kernbuch")) {
+    RS_Auswahl->FindFirst(QStringLiteral("sorthaupt = ?"), {Starteintrag});
+    // A start entry that the section lacks: the first headword instead.
+    if (RS_Auswahl->NoMatch()) RS_Auswahl->MoveFirst();
+  } else {
+    RS_Auswahl->MoveFirst();
+  }
+  Listen_Container->setTag(plat::CStr(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID")))));
+}

@@ -1,0 +1,37 @@
+// The window buttons at the right end of the menu bar (start page, minimise,
+// close) and the selection box, which opens the media filter.
+#include "mainwindow/core/LaterWindows.h"
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "platform/forms/Application.h"
+#include "shell/frm_Beenden.h"
+#include "shell/frm_Minimieren.h"
+#include "shell/mod_Variablen.h"
+
+// Back to the start page: the main window gives way and unloads itself, so
+// its next use loads it afresh.
+void frm_Kernbuch::btn_Startseite_MouseDown() {
+  mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Startseite_Refresh"));
+  mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Show"));
+  plat::DoEvents();
+  Unload();
+}
+
+// Minimise: the task-bar window stands in for the hidden main window, which
+// keeps everything it shows (the protocol all pages share).
+void frm_Kernbuch::pic_Minimieren_MouseDown() {
+  Seite_Minimieren(*this, QStringLiteral("Lexikon"), pic_Minimieren, pic_Minimieren_A);
+}
+
+void frm_Kernbuch::pic_Minimieren_MouseMove(double X, double Y) {
+  Minimieren_Hover(pic_Minimieren, pic_Minimieren_A, pic_Minimieren_B, X, Y);
+}
+
+void frm_Kernbuch::btn_Ende_MouseDown() {
+  if (Beenden_offen) return;
+  Beenden_offen = true;
+  frm_Beenden_().ShowModal(this);
+}
+
+void frm_Kernbuch::Aktuelle_Auswahl_Click() {
+  mainwindow::openLaterWindow(QStringLiteral("frm_Filtern"), QStringLiteral("ShowModal"), this);
+}

@@ -1,0 +1,104 @@
+// The incremental search field Suchwort above the headword list: every change
+// of its text brings the first headword of the selection that begins with it
+// into the first row; Enter opens that row; the hidden access phrase followed
+// by R switches the info box to its dedication.
+#include "mainwindow/core/LaterWindows.h"
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "platform/core/Error.h"
+#include "platform/core/Variant.h"
+#include "platform/core/Vb.h"
+#include "platform/sys/Installation.h"
+#include "shell/mod_Variablen.h"
+
+namespace {
+
+// The search key of the second pass: accents and the marks that sort keys
+// leave out are dropped, c-cedilla and the umlauts become their base letter;
+// upper and lower case stay as typed.
+QString Suchschluessel(const QString& text) {
+  QString schluessel;
+  for (const QChar c : text) {
+    switch (c.unicode()) {
+      case u'_':
+      case u'\'':
+      case u'`':
+      case u'\u00B4':
+        break;
+      case u'\u00E7':
+        schluessel += u'c';
+        break;
+      case u'\u00C7':
+        schluessel += u'C';
+        break;
+      case u'\u00E4':
+        schluessel += u'a';
+        break;
+      case u'\u00C4':
+        schluessel += u'A';
+        break;
+      case u'\u00FC':
+        schluessel += u'u';
+        break;
+      case u'\u00DC':
+        schluessel += u'U';
+        break;
+      case u'\u00F6':
+        schluessel += u'o';
+        break;
+      case u'\u00D6':
+        schluessel += u'O';
+        break;
+      default:
+        schluessel += c;
+    }
+  }
+  return schluessel;
+}
+
+// FindFirst with a bound LIKE pattern; a pattern that the engine rejects
+// counts as no match.
+bool Gefunden(const QString& kriterium, const QString& muster) {
+  bool gefunden = false;
+  plat::tryStep([&] {
+    RS_Auswahl->FindFirst(kriterium, {muster + QStringLiteral("*")});
+    gefunden = !RS_Auswahl->NoMatch();
+  });
+  return gefunden;
+}
+
+}  // namespace
+
+void frm_Kernbuch::Suchwort_Change() {
+  // Each step runs with errors ignored: a failed search leaves the list as it was.
+  const QString text = Suchwort->Text();
+  const QString muster = plat::Replace(text, QStringLiteral("'"), QString());
+  int position = -1;
+  plat::tryStep([&] { position = RS_Auswahl->AbsolutePosition(); });
+  const bool gefunden = Gefunden(QStringLiteral("druckwort LIKE ?"), muster) ||
+                        Gefunden(QStringLiteral("sorthaupt LIKE ?"), Suchschluessel(text));
+  if (!gefunden) {
+    if (position >= 0) plat::tryStep([&] { RS_Auswahl->setAbsolutePosition(position); });
+    return;
+  }
+  plat::tryStep([&] {
+    Listen_Container->setTag(plat::Trim(plat::CStr(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID"))))));
+  });
+  plat::tryStep([&] { Eintrag_Nach_Oben(); });
+  plat::tryStep([&] { Liste_Refresh(); });
+}
+
+void frm_Kernbuch::Suchwort_KeyPress(int& KeyAscii) {
+  if (KeyAscii == 13) {
+    Liste_Click(0);
+    return;
+  }
+  // The phrase and its marker are settings of the installation; without them
+  // there is no hidden mode.
+  const QString phrase = plat::setting(QStringLiteral("Zugangsphrase"), QString());
+  if (phrase.isEmpty() || plat::UCase(Suchwort->Text()) != plat::UCase(phrase)) return;
+  if (KeyAscii != 'R' && KeyAscii != 'r') return;
+  Sondermodus_Kennung = plat::setting(QStringLiteral("Sondermodus_Kennung"), QString());
+  mainwindow::openLaterWindow(QStringLiteral("frm_Info_Ausdruck"), QStringLiteral("ShowModal"));
+}
+
+void frm_Kernbuch::Suchwort_MouseMove(int, int, double, double) { Suchwort->SetFocus(); }
