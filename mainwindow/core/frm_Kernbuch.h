@@ -321,6 +321,8 @@ class frm_Kernbuch : public plat::Form {
   // (the whole target).
   void Artikel_Link(const QString& id);
   void Anker_Sprung(const QString& nummer);
+  // Moves the page to anchor n (a link jump or an outline row) and redraws it.
+  void Anker_Anspringen(double n);
   void Medien_Link(const QString& ziel);
   // The menu actions, one per mode.
   void Bereichsmenu_Aktion(int row);

@@ -109,8 +109,9 @@ void frm_Kernbuch::Artikel_Link(const QString& id) {
   plat::DoEvents();
 }
 
-void frm_Kernbuch::Anker_Sprung(const QString& nummer) {
-  const double n = plat::Fix(plat::Val(nummer));
+void frm_Kernbuch::Anker_Sprung(const QString& nummer) { Anker_Anspringen(plat::Fix(plat::Val(nummer))); }
+
+void frm_Kernbuch::Anker_Anspringen(double n) {
   // Only anchors 0 to 200 have a line; a jump to any other does nothing.
   if (n < 0 || n >= double(Sprungziele.size())) return;
   Artikel_Startzeile = Sprungziele[size_t(n)];

@@ -8,10 +8,10 @@
 #include "shell/mod_Variablen.h"
 
 // Back to the start page: the main window gives way and unloads itself, so
-// its next use loads it afresh.
+// its next use loads it afresh. Without a start page to show it stays.
 void frm_Kernbuch::btn_Startseite_MouseDown() {
   mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Startseite_Refresh"));
-  mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Show"));
+  if (!mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Show"))) return;
   plat::DoEvents();
   Unload();
 }

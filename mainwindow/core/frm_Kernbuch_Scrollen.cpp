@@ -124,18 +124,4 @@ void frm_Kernbuch::S_VG1_MouseUp(int, int, double, double) { Rollbalken_gezogen 
 
 // --- outline: row i jumps to anchor i + 1 ---
 
-void frm_Kernbuch::Gliederung_Item_Click(int Index) {
-  const int anker = Index + 1;
-  if (anker < 0 || anker >= int(Sprungziele.size())) return;
-  Artikel_Startzeile = Sprungziele[anker];
-  if (!Darstellung_Bereit) return;
-  Darstellung_Bereit = false;
-  Nur_Neuzeichnen = 1;
-  Startzeile_Begrenzen();
-  Schieber_Setzen();
-  plat::DoEvents();
-  RS_Artikel = DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Lexikon_Artikel WHERE ID=?;"),
-                                         plat::dbOpenDynaset, {ID_Wert(Seite->Tag())});
-  Seite_Darstellen(Seite, Artikel_Markup(), QString(), Seitenhost(), true, true, -1);
-  plat::DoEvents();
-}
+void frm_Kernbuch::Gliederung_Item_Click(int Index) { Anker_Anspringen(Index + 1); }

@@ -16,6 +16,11 @@ TEST_F(KernbuchTest, StartPageButtonShowsTheStartPageAndUnloadsTheWindow) {
   EXPECT_EQ(fenster[0].window + fenster[0].procedure, QStringLiteral("frm_StartseiteStartseite_Refresh"));
   EXPECT_EQ(fenster[1].window + fenster[1].procedure, QStringLiteral("frm_StartseiteShow"));
   EXPECT_FALSE(K().isLoaded());
+  // Without a start page to show, the main window stays.
+  Starten();
+  mainwindow::laterWindowHook = nullptr;
+  K().btn_Startseite->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
+  EXPECT_TRUE(K().isLoaded());
 }
 
 TEST_F(KernbuchTest, MinimiseHidesTheWindowAndRestoreShowsItUnchanged) {
