@@ -32,19 +32,7 @@ class frm_Fuzzseite : public plat::Form {
   plat::Ctl<plat::PictureBox> S_VG1{this, "S_VG1", S_HG1};
   plat::ControlArray<plat::PictureBox> In_Text_Pic{this, "In_Text_Pic", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
-  Seiten_Steuerelemente Host() {
-    Seiten_Steuerelemente h;
-    h.Fenster = this;
-    h.Headline = Headline;
-    h.Line1 = Line1;
-    h.Lexikon_Seite = Lexikon_Seite;
-    h.btn_Artikel_Oben = btn_Artikel_Oben;
-    h.btn_Artikel_Unten = {btn_Artikel_Unten(0), btn_Artikel_Unten(1)};
-    h.S_HG1 = S_HG1;
-    h.S_VG1 = S_VG1;
-    for (int i = 0; i < 10; ++i) h.In_Text_Pic[size_t(i)] = In_Text_Pic(i);
-    return h;
-  }
+  Seiten_Steuerelemente Host() { return Seiten_Steuerelemente_von(*this); }
 
  protected:
   void Design() override {

@@ -56,3 +56,22 @@ struct Seiten_Steuerelemente {
   // a host without them shows no in-text pictures.
   std::array<plat::PictureBox*, 10> In_Text_Pic{};
 };
+
+// The host of a page built from a window's controls of the same names. A
+// window leaves out what it does not have (the start page has no Headline,
+// most windows no In_Text_Pic), and those stay empty.
+template <class Fenster>
+Seiten_Steuerelemente Seiten_Steuerelemente_von(Fenster& f) {
+  Seiten_Steuerelemente h;
+  h.Fenster = &f;
+  if constexpr (requires { f.Headline; }) h.Headline = f.Headline;
+  if constexpr (requires { f.Line1; }) h.Line1 = f.Line1;
+  h.Lexikon_Seite = f.Lexikon_Seite;
+  h.btn_Artikel_Oben = f.btn_Artikel_Oben;
+  h.btn_Artikel_Unten = {f.btn_Artikel_Unten(0), f.btn_Artikel_Unten(1)};
+  h.S_HG1 = f.S_HG1;
+  h.S_VG1 = f.S_VG1;
+  if constexpr (requires { f.In_Text_Pic; })
+    for (int i = 0; i < 10; ++i) h.In_Text_Pic[size_t(i)] = f.In_Text_Pic(i);
+  return h;
+}

@@ -3,19 +3,7 @@
 // loaded controls.
 #include "mainwindow/core/frm_Kernbuch.h"
 
-Seiten_Steuerelemente frm_Kernbuch::Seitenhost() {
-  Seiten_Steuerelemente h;
-  h.Fenster = this;
-  h.Headline = Headline;
-  h.Line1 = Line1;
-  h.Lexikon_Seite = Lexikon_Seite;
-  h.btn_Artikel_Oben = btn_Artikel_Oben;
-  h.btn_Artikel_Unten = {btn_Artikel_Unten(0), btn_Artikel_Unten(1)};
-  h.S_HG1 = S_HG1;
-  h.S_VG1 = S_VG1;
-  for (int i = 0; i < 10; ++i) h.In_Text_Pic[i] = In_Text_Pic(i);
-  return h;
-}
+Seiten_Steuerelemente frm_Kernbuch::Seitenhost() { return Seiten_Steuerelemente_von(*this); }
 
 Medienfenster_Steuerelemente frm_Kernbuch::Medienhost() {
   Medienfenster_Steuerelemente h;

@@ -50,17 +50,8 @@ class frm_Testseite : public plat::Form {
   int Hoehe_px = 300;
 
   Seiten_Steuerelemente Host(bool mit_Bildern = true) {
-    Seiten_Steuerelemente h;
-    h.Fenster = this;
-    h.Headline = Headline;
-    h.Line1 = Line1;
-    h.Lexikon_Seite = Lexikon_Seite;
-    h.btn_Artikel_Oben = btn_Artikel_Oben;
-    h.btn_Artikel_Unten = {btn_Artikel_Unten(0), btn_Artikel_Unten(1)};
-    h.S_HG1 = S_HG1;
-    h.S_VG1 = S_VG1;
-    if (mit_Bildern)
-      for (int i = 0; i < 10; ++i) h.In_Text_Pic[size_t(i)] = In_Text_Pic(i);
+    Seiten_Steuerelemente h = Seiten_Steuerelemente_von(*this);
+    if (!mit_Bildern) h.In_Text_Pic = {};
     return h;
   }
 
