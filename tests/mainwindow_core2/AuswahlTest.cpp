@@ -110,7 +110,8 @@ TEST_F(AuswahlTest, SeparatorsAreHiddenInTheDictionaries) {
 }
 
 TEST_F(AuswahlTest, OtherScreensTakeTheLargerBitmaps) {
-  plat::Screen::setSizeForTests(1024, 768);
+  breite = 1024;
+  hoehe = 768;
   b.addHeadword({.druckwort = "Willkommen"});
   Starten();
   Zeichnen("1000000");

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "common/KernbuchFixture.h"
 #include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
@@ -37,59 +38,8 @@ struct Zeile {
   QString tooltip;
 };
 
-class KernbuchTest : public ::testing::Test {
+class KernbuchTest : public KernbuchFixture {
  protected:
-  QTemporaryDir temp;
-  QString folder = temp.filePath(QStringLiteral("inst"));
-  tools::InstallationBuilder b{folder, tools::Content::SettingsOnly};
-  // Every request for a window of a later subsystem, in order.
-  QList<mainwindow::WindowRequest> fenster;
-  // What the hook answers (whether the window "was there").
-  bool fenster_da = true;
-
-  void SetUp() override {
-    plat::TextMetrics::useTestFont(true);
-    plat::Screen::setSizeForTests(800, 600);
-    plat::Screen::setDpiForTests(96);
-    mainwindow::laterWindowHook = [this](const mainwindow::WindowRequest& r) {
-      fenster.append(r);
-      return fenster_da;
-    };
-  }
-
-  void TearDown() override {
-    plat::ReleaseCapture();
-    plat::Form::discardAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    plat::resetEndForTests();
-    plat::Screen::setMousePointer(plat::vbDefault);
-    mainwindow::laterWindowHook = nullptr;
-    Globale_Zuruecksetzen();
-    plat::setAppPath(QString());
-    plat::Screen::setSizeForTests(0, 0);
-    plat::Screen::setDpiForTests(0);
-    plat::TextMetrics::useTestFont(false);
-  }
-
-  // The installation is written and the program's start steps run; the main
-  // window is loaded (its load opens the general encyclopedia).
-  void Starten(bool laden = true) {
-    b.build();
-    plat::setAppPath(folder);
-    Pfade_Setzen();
-    ASSERT_TRUE(Aufloesung_Pruefen());
-    Konstanten_Setzen();
-    Datenbanken_Oeffnen();
-    Verlauf_Laden();
-    if (laden) K().Load();
-  }
-
-  // Opens a section as the menus do.
-  void Bereich(const QString& schluessel) {
-    K().setTag(schluessel);
-    K().Neues_Buch();
-  }
-
   std::vector<Zeile> Zeilen() {
     std::vector<Zeile> z;
     for (int i = 0; i <= K().Listen_Items; ++i)
@@ -132,39 +82,6 @@ class KernbuchTest : public ::testing::Test {
     QStringList n;
     for (const auto& r : fenster) n << r.window + QStringLiteral(".") + r.procedure;
     return n;
-  }
-
-  static void Globale_Zuruecksetzen() {
-    RS_Auswahl.reset();
-    RS_Artikel.reset();
-    RS_Themenseiten_Menu.reset();
-    RS_Hotspot_Seite.reset();
-    RS_Memos.reset();
-    RS_Referate.reset();
-    RS_Verlauf.reset();
-    RS_Gliederung.reset();
-    RS_Programm.reset();
-    DB_Lexikon.reset();
-    DB_Hotspot.reset();
-    DB_Support.reset();
-    Verlauf_Liste.fill(Verlauf_Eintrag{});
-    Verlauf_Anzahl = 0;
-    Verlauf_Position = 0;
-    Nicht_Verlauf = false;
-    Listenposition_halten = false;
-    Naechstes_Lexikon.clear();
-    Englisch_Richtung = QStringLiteral("Englisch");
-    Keine_Vorschaubilder = false;
-    Sondermodus_Kennung.clear();
-    CD_Suche_abgebrochen = false;
-    Listen_Scrollrichtung = 0;
-    Artikel_Scrollrichtung = 0;
-    Darstellung_Bereit = true;
-    Nur_Neuzeichnen = 0;
-    Artikel_Startzeile = 0;
-    Suchbegriff1 = QStringLiteral("xxyxx");
-    Suchbegriff2 = QStringLiteral("xxyxx");
-    Antwort_Ja = false;
   }
 };
 

@@ -1,0 +1,111 @@
+// The shared set-up of the main window tests: an installation with exactly the
+// rows a test adds, started as the encyclopedia starts (folders, screen,
+// constants, databases, history) on a screen of a chosen size, the
+// fixed-width test font, requests for later windows recorded, and every
+// window and shared global back to its start value after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "mainwindow/core/LaterWindows.h"
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "platform/draw/TextMetrics.h"
+#include "platform/forms/Forms.h"
+#include "platform/sys/Installation.h"
+#include "shell/mod_Datenbanken.h"
+#include "shell/mod_Main.h"
+#include "shell/mod_Variablen.h"
+#include "shell/mod_Verlauf.h"
+#include "tools/builder/Installation.h"
+
+class KernbuchFixture : public ::testing::Test {
+ protected:
+  QTemporaryDir temp;
+  QString folder = temp.filePath(QStringLiteral("inst"));
+  tools::InstallationBuilder b{folder, tools::Content::SettingsOnly};
+  QList<mainwindow::WindowRequest> fenster;  // requests for later windows, in order
+  bool fenster_da = true;                    // what the hook answers: whether the window "was there"
+  int breite = 800, hoehe = 600;             // the screen for Starten()
+
+  void SetUp() override {
+    plat::TextMetrics::useTestFont(true);
+    plat::Screen::setDpiForTests(96);
+    mainwindow::laterWindowHook = [this](const mainwindow::WindowRequest& r) {
+      fenster.append(r);
+      return fenster_da;
+    };
+  }
+
+  void TearDown() override {
+    plat::ReleaseCapture();
+    plat::Form::discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    plat::resetEndForTests();
+    plat::Screen::setMousePointer(plat::vbDefault);
+    mainwindow::laterWindowHook = nullptr;
+    Globale_Zuruecksetzen();
+    plat::setAppPath(QString());
+    plat::Screen::setSizeForTests(0, 0);
+    plat::Screen::setDpiForTests(0);
+    plat::TextMetrics::useTestFont(false);
+  }
+
+  // Writes the installation and runs the program's start steps; loads the
+  // main window (its load opens the general encyclopedia) unless told not to.
+  void Starten(bool laden = true) {
+    plat::Screen::setSizeForTests(breite, hoehe);
+    b.build();
+    plat::setAppPath(folder);
+    Pfade_Setzen();
+    ASSERT_TRUE(Aufloesung_Pruefen());
+    Konstanten_Setzen();
+    Datenbanken_Oeffnen();
+    Verlauf_Laden();
+    if (laden) frm_Kernbuch_().Load();
+  }
+
+  // Opens a section as the menus do.
+  void Bereich(const QString& schluessel) {
+    frm_Kernbuch_().setTag(schluessel);
+    frm_Kernbuch_().Neues_Buch();
+  }
+
+  static void Globale_Zuruecksetzen() {
+    RS_Auswahl.reset();
+    RS_Artikel.reset();
+    RS_Themenseiten_Menu.reset();
+    RS_Hotspot_Seite.reset();
+    RS_Memos.reset();
+    RS_Referate.reset();
+    RS_Verlauf.reset();
+    RS_Gliederung.reset();
+    RS_Programm.reset();
+    DB_Lexikon.reset();
+    DB_Hotspot.reset();
+    DB_Support.reset();
+    Verlauf_Liste.fill(Verlauf_Eintrag{});
+    Verlauf_Anzahl = 0;
+    Verlauf_Position = 0;
+    Nicht_Verlauf = false;
+    Listenposition_halten = false;
+    Naechstes_Lexikon.clear();
+    Englisch_Richtung = QStringLiteral("Englisch");
+    Keine_Vorschaubilder = false;
+    Sondermodus_Kennung.clear();
+    CD_Suche_abgebrochen = false;
+    Listen_Scrollrichtung = 0;
+    Artikel_Scrollrichtung = 0;
+    Darstellung_Bereit = true;
+    Nur_Neuzeichnen = 0;
+    Artikel_Startzeile = 0;
+    Beenden_offen = false;
+    Aktive_Seite.clear();
+    Minimieren_laeuft = false;
+    Suchbegriff1 = QStringLiteral("xxyxx");
+    Suchbegriff2 = QStringLiteral("xxyxx");
+    Antwort_Ja = false;
+  }
+};
