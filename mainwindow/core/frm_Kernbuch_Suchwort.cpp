@@ -16,41 +16,14 @@ namespace {
 // leave out are dropped, c-cedilla and the umlauts become their base letter;
 // upper and lower case stay as typed.
 QString Suchschluessel(const QString& text) {
+  static const QString weg = QStringLiteral("_'`\u00B4");
+  static const QString von = QStringLiteral("\u00E7\u00C7\u00E4\u00C4\u00FC\u00DC\u00F6\u00D6");
+  static const QString nach = QStringLiteral("cCaAuUoO");
   QString schluessel;
   for (const QChar c : text) {
-    switch (c.unicode()) {
-      case u'_':
-      case u'\'':
-      case u'`':
-      case u'\u00B4':
-        break;
-      case u'\u00E7':
-        schluessel += u'c';
-        break;
-      case u'\u00C7':
-        schluessel += u'C';
-        break;
-      case u'\u00E4':
-        schluessel += u'a';
-        break;
-      case u'\u00C4':
-        schluessel += u'A';
-        break;
-      case u'\u00FC':
-        schluessel += u'u';
-        break;
-      case u'\u00DC':
-        schluessel += u'U';
-        break;
-      case u'\u00F6':
-        schluessel += u'o';
-        break;
-      case u'\u00D6':
-        schluessel += u'O';
-        break;
-      default:
-        schluessel += c;
-    }
+    if (weg.contains(c)) continue;
+    const qsizetype i = von.indexOf(c);
+    schluessel += i < 0 ? c : nach[i];
   }
   return schluessel;
 }
