@@ -13,23 +13,13 @@
 #include "platform/forms/Forms.h"
 #include "platform/richtext/RichTextBox.h"
 #include "shell/mod_Variablen.h"
+#include "tests/common/Seitenfenster.h"
 
 namespace {
 
-class frm_Benchseite : public plat::Form {
+class frm_Benchseite : public Seitenfenster {
  public:
-  frm_Benchseite() : Form(QStringLiteral("frm_Benchseite")) {}
-  plat::Ctl<plat::PictureBox> Lexikon_Seite{this, "Lexikon_Seite"};
-  plat::Ctl<plat::PictureBox> Seite{this, "Seite", Lexikon_Seite};
-  plat::Ctl<plat::Label> Headline{this, "Headline", Lexikon_Seite};
-  plat::Ctl<plat::LineControl> Line1{this, "Line1", Lexikon_Seite};
-  plat::Ctl<plat::PictureButton> btn_Artikel_Oben{this, "btn_Artikel_Oben", Lexikon_Seite};
-  plat::ControlArray<plat::PictureButton> btn_Artikel_Unten{this, "btn_Artikel_Unten", Lexikon_Seite, {0, 1}};
-  plat::Ctl<plat::PictureBox> S_HG1{this, "S_HG1", Lexikon_Seite};
-  plat::Ctl<plat::PictureBox> S_VG1{this, "S_VG1", S_HG1};
-  plat::ControlArray<plat::PictureBox> In_Text_Pic{this, "In_Text_Pic", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
-
-  Seiten_Steuerelemente Host() { return Seiten_Steuerelemente_von(*this); }
+  frm_Benchseite() : Seitenfenster(QStringLiteral("frm_Benchseite")) {}
 
  protected:
   void Design() override {

@@ -17,6 +17,7 @@
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
 #include "shell/mod_Variablen.h"
+#include "tests/common/Seitenfenster.h"
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -28,22 +29,10 @@ inline constexpr double Zeichen = 5 * Tpp;  // one character of the base size
 inline constexpr double Rand = 10 * Tpp;    // left margin
 inline constexpr double Zeilenhoehe = 255;  // Fix(17 x 15 x 1)
 
-// A host of a rendered page, built like the article panels of the windows:
-// Lexikon_Seite (twips) holding the page Seite, Headline, Line1, the arrows
-// and the track S_HG1 with its thumb S_VG1; In_Text_Pic(0) to (9) hidden.
-class frm_Testseite : public plat::Form {
+// The tests' page host, with a page size of their choosing.
+class frm_Testseite : public Seitenfenster {
  public:
-  frm_Testseite() : Form(QStringLiteral("frm_Testseite")) {}
-
-  plat::Ctl<plat::PictureBox> Lexikon_Seite{this, "Lexikon_Seite"};
-  plat::Ctl<plat::PictureBox> Seite{this, "Seite", Lexikon_Seite};
-  plat::Ctl<plat::Label> Headline{this, "Headline", Lexikon_Seite};
-  plat::Ctl<plat::LineControl> Line1{this, "Line1", Lexikon_Seite};
-  plat::Ctl<plat::PictureButton> btn_Artikel_Oben{this, "btn_Artikel_Oben", Lexikon_Seite};
-  plat::ControlArray<plat::PictureButton> btn_Artikel_Unten{this, "btn_Artikel_Unten", Lexikon_Seite, {0, 1}};
-  plat::Ctl<plat::PictureBox> S_HG1{this, "S_HG1", Lexikon_Seite};
-  plat::Ctl<plat::PictureBox> S_VG1{this, "S_VG1", S_HG1};
-  plat::ControlArray<plat::PictureBox> In_Text_Pic{this, "In_Text_Pic", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+  frm_Testseite() : Seitenfenster(QStringLiteral("frm_Testseite")) {}
 
   // Page width and height in pixels (set before the first use).
   int Breite_px = 400;
