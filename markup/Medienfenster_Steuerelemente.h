@@ -55,3 +55,21 @@ struct Medienfenster_Steuerelemente {
   plat::ControlArray<plat::PictureButton>* btn_Media_Pause = nullptr;
   plat::ControlArray<plat::PictureButton>* btn_Media_Stop = nullptr;
 };
+
+// The host of floating windows built from a window's control arrays of the
+// same names.
+template <class Fenster>
+Medienfenster_Steuerelemente Medienfenster_Steuerelemente_von(Fenster& f) {
+  Medienfenster_Steuerelemente h;
+  h.Fenster = &f;
+  h.Media_Item = [&f](int i) -> plat::Control* { return f.Media_Item(i); };
+  h.Media_Titel = &f.Media_Titel;
+  h.Bild = &f.Bild;
+  h.Media_RTF = &f.Media_RTF;
+  h.btn_Medium_schliessen = &f.btn_Medium_schliessen;
+  h.btn_Medium_kopieren = &f.btn_Medium_kopieren;
+  h.btn_Media_Play = &f.btn_Media_Play;
+  h.btn_Media_Pause = &f.btn_Media_Pause;
+  h.btn_Media_Stop = &f.btn_Media_Stop;
+  return h;
+}

@@ -47,20 +47,7 @@ class frm_Medienhost : public plat::Form {
   plat::ControlArray<plat::PictureButton> btn_Media_Pause{this, "btn_Media_Pause"};
   plat::ControlArray<plat::PictureButton> btn_Media_Stop{this, "btn_Media_Stop"};
 
-  Medienfenster_Steuerelemente Host() {
-    Medienfenster_Steuerelemente h;
-    h.Fenster = this;
-    h.Media_Item = [this](int i) -> plat::Control* { return Media_Item(i); };
-    h.Media_Titel = &Media_Titel;
-    h.Bild = &Bild;
-    h.Media_RTF = &Media_RTF;
-    h.btn_Medium_schliessen = &btn_Medium_schliessen;
-    h.btn_Medium_kopieren = &btn_Medium_kopieren;
-    h.btn_Media_Play = &btn_Media_Play;
-    h.btn_Media_Pause = &btn_Media_Pause;
-    h.btn_Media_Stop = &btn_Media_Stop;
-    return h;
-  }
+  Medienfenster_Steuerelemente Host() { return Medienfenster_Steuerelemente_von(*this); }
 
   // The request and title into Media_Item(0), then Medium_Oeffnen.
   void Oeffnen(const QString& Anforderung, const QString& Titel = QStringLiteral("Titel")) {
