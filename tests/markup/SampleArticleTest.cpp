@@ -213,17 +213,7 @@ TEST_F(SampleArticleTest, FloatingWindowsOverTheHost) {
       Laden(btn_Media_Stop(0), "p_stop");
     }
   } Host;
-  Medienfenster_Steuerelemente h;
-  h.Fenster = &Host;
-  h.Media_Item = [&](int i) -> plat::Control* { return Host.Media_Item(i); };
-  h.Media_Titel = &Host.Media_Titel;
-  h.Bild = &Host.Bild;
-  h.Media_RTF = &Host.Media_RTF;
-  h.btn_Medium_schliessen = &Host.btn_Medium_schliessen;
-  h.btn_Medium_kopieren = &Host.btn_Medium_kopieren;
-  h.btn_Media_Play = &Host.btn_Media_Play;
-  h.btn_Media_Pause = &Host.btn_Media_Pause;
-  h.btn_Media_Stop = &Host.btn_Media_Stop;
+  const Medienfenster_Steuerelemente h = Medienfenster_Steuerelemente_von(Host);
   Host.Show();
   Medienfenster_Anzahl = 0;
   const std::pair<const char*, const char*> Anforderungen[] = {
