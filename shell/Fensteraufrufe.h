@@ -1,0 +1,124 @@
+// Calls into windows of another subsystem that the caller may not include
+// (the shell starting the main window, the main window opening a search
+// dialog, a media window handing a video to the video window). Each entry is
+// one procedure of one window, typed as the window offers it; the library
+// that holds the window sets its entries in its ..._Anmelden() function, which
+// the program's main calls before the start. Calling an entry nobody set is a
+// German error ("Fehler" box), never a silent no-op.
+//
+// Tests observe a call by replacing its entry for their own lifetime:
+//   auto g = Aufrufe.Suchen_Zeigen.Ersetzen([&](plat::Form*) { ++n; });
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace plat {
+class Form;
+}
+
+class Fensteraufruf_Basis {
+ public:
+  explicit Fensteraufruf_Basis(const char* Name);
+  Fensteraufruf_Basis(const Fensteraufruf_Basis&) = delete;
+  Fensteraufruf_Basis& operator=(const Fensteraufruf_Basis&) = delete;
+  virtual ~Fensteraufruf_Basis() = default;
+
+  // "frm_Suchen.ShowModal": the window and its procedure.
+  const QString& Name() const { return Name_; }
+  virtual bool Angemeldet() const = 0;
+
+  // Every entry, in the order of Fensteraufrufe.
+  static const std::vector<const Fensteraufruf_Basis*>& Alle();
+
+ protected:
+  [[noreturn]] void Nicht_angemeldet() const;
+
+ private:
+  QString Name_;
+};
+
+template <class Sig>
+class Fensteraufruf;
+
+template <class R, class... A>
+class Fensteraufruf<R(A...)> : public Fensteraufruf_Basis {
+ public:
+  using Funktion = std::function<R(A...)>;
+  using Fensteraufruf_Basis::Fensteraufruf_Basis;
+
+  // Sets the procedure (the window's library does this once at start).
+  void Anmelden(Funktion f) { f_ = std::move(f); }
+  bool Angemeldet() const override { return static_cast<bool>(f_); }
+
+  R operator()(A... a) const {
+    if (!f_) Nicht_angemeldet();
+    return f_(std::forward<A>(a)...);
+  }
+
+  // Puts f in place until the returned guard ends, then restores the entry.
+  class Ersatz {
+   public:
+    Ersatz(Fensteraufruf& e, Funktion f) : e_(e), alt_(std::exchange(e.f_, std::move(f))) {}
+    Ersatz(const Ersatz&) = delete;
+    Ersatz& operator=(const Ersatz&) = delete;
+    ~Ersatz() { e_.f_ = std::move(alt_); }
+
+   private:
+    Fensteraufruf& e_;
+    Funktion alt_;
+  };
+  [[nodiscard]] Ersatz Ersetzen(Funktion f) { return Ersatz(*this, std::move(f)); }
+
+ private:
+  Funktion f_;
+};
+
+// One member per procedure, grouped by the window that offers it. A subsystem
+// adds the entries of its own windows in its own group.
+struct Fensteraufrufe {
+  // Main window (mainwindow): the first page after the start-up. Loads
+  // frm_Kernbuch on "Kernbuch", then shows it or the start page.
+  Fensteraufruf<void()> Hauptfenster_Starten{"frm_Kernbuch.Hauptfenster_Starten"};
+
+  // Start page (startpage).
+  Fensteraufruf<void()> Startseite_Zeigen{"frm_Startseite.Show"};
+  Fensteraufruf<void()> Startseite_Refresh{"frm_Startseite.Startseite_Refresh"};
+  // Calendar sheet (startpage), modal over the owner.
+  Fensteraufruf<void(plat::Form* Besitzer)> Kalendarium_Zeigen{"frm_Kalendarium.ShowModal"};
+
+  // Search dialogs (search), each modal over the owner.
+  Fensteraufruf<void(plat::Form* Besitzer)> Suchen_Zeigen{"frm_Suchen.ShowModal"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Filtern_Zeigen{"frm_Filtern.ShowModal"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Spezielle_Suche_Zeigen{"frm_Spezielle_Suche.ShowModal"};
+
+  // Article tools (articletools), each modal over the owner.
+  Fensteraufruf<void(plat::Form* Besitzer)> Speichern_Zeigen{"frm_Speichern.ShowModal"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Drucken_Zeigen{"frm_Drucken.ShowModal"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Lesezeichen_Zeigen{"frm_Lesezeichen.ShowModal"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Referate_Assistent_Zeigen{"frm_Referate_Assistent.ShowModal"};
+  // The timed info box with the given text (empty: the dedication box of the
+  // hidden mode); owner nullptr for none.
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& Text)> Info_Ausdruck_Zeigen{
+      "frm_Info_Ausdruck.ShowModal"};
+
+  // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
+  // holds; false when that failed. Then the page is shown modeless.
+  Fensteraufruf<bool()> Hotspot_Seite_Initialisieren{"frm_HotSpot.Hotspot_Seite_Initialisieren"};
+  Fensteraufruf<void()> Hotspot_Zeigen{"frm_HotSpot.Show"};
+
+  // Video window (topicpages): shows the whole "AVI" request; returns when the
+  // video window has closed.
+  Fensteraufruf<void(const QString& Unterschrift, const QString& Vid_Datei)> Video_Form_Spezifizieren{
+      "frm_Video.Form_Spezifizieren"};
+
+  // Slide show (topicpages): show without waiting, its step clock, and the
+  // show of RS_Dia_Ablauf, which returns when the show has ended.
+  Fensteraufruf<void()> Diashow_Zeigen{"frm_Diashow.Show"};
+  Fensteraufruf<void(bool Ein)> Diashow_Dia_Timer{"frm_Diashow.Dia_Timer"};
+  Fensteraufruf<void()> Diashow_Anzeigen{"frm_Diashow.Diashow_Anzeigen"};
+};
+
+inline Fensteraufrufe Aufrufe;
