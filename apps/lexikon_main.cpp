@@ -1,8 +1,8 @@
 // The encyclopedia program.
-#include "mainwindow/core/Hauptfenster_Start.h"
+#include "apps/Lexikon_Anmeldungen.h"
 #include "shell/mod_Main.h"
 
 int main(int argc, char** argv) {
-  Hauptfenster_Anmelden();
+  Lexikon_Anmeldungen();
   return Lexikon_Main(argc, argv);
 }
