@@ -152,7 +152,8 @@ TEST_F(DialogTest, TheViewerStartsOncePerMarkerAndOnlyForTheExactMarker) {
   box.setTag(QStringLiteral("3D laden"));
   for (int i = 0; i < 5; ++i) box.Timer1_Timer();
   ASSERT_EQ(starts.starts().size(), 1);
-  EXPECT_EQ(starts.starts()[0].program, plat::mapPath(App_Pfad + QStringLiteral("\\3D_Objekte.exe")));
+  // The installation holds the viewer without ".exe"; the start finds it by that name.
+  EXPECT_EQ(starts.starts()[0].program, plat::mapPath(App_Pfad + QStringLiteral("\\3D_Objekte")));
   EXPECT_TRUE(starts.starts()[0].arguments.isEmpty());
   EXPECT_EQ(box.Tag(), QString());
 }
