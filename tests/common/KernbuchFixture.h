@@ -1,7 +1,7 @@
 // The shared set-up of the main window tests: an installation with exactly the
 // rows a test adds, started as the encyclopedia starts (folders, screen,
 // constants, databases, history) on a screen of a chosen size, the
-// fixed-width test font, requests for later windows recorded, and every
+// fixed-width test font, requests for other folders' windows recorded, and every
 // window and shared global back to its start value after each test.
 #pragma once
 
@@ -26,7 +26,7 @@ class KernbuchFixture : public ::testing::Test {
   QTemporaryDir temp;
   QString folder = temp.filePath(QStringLiteral("inst"));
   tools::InstallationBuilder b{folder, tools::Content::SettingsOnly};
-  QList<mainwindow::WindowRequest> fenster;  // requests for later windows, in order
+  QList<mainwindow::WindowRequest> fenster;  // requests for other folders' windows, in order
   bool fenster_da = true;                    // what the hook answers: whether the window "was there"
   int breite = 800, hoehe = 600;             // the screen for Starten()
 
