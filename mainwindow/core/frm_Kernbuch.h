@@ -35,6 +35,7 @@
 #include <array>
 
 #include "markup/Medienfenster_Steuerelemente.h"
+#include "markup/Seiten_Scrollen.h"
 #include "markup/Seiten_Steuerelemente.h"
 #include "platform/forms/Forms.h"
 #include "platform/richtext/RichTextBox.h"
@@ -257,15 +258,11 @@ class frm_Kernbuch : public plat::Form {
   Seiten_Steuerelemente Seitenhost();
   // The controls of the floating media windows, for Medium_Oeffnen and Medien_Schliessen.
   Medienfenster_Steuerelemente Medienhost();
+  // The page scrolling on this window's page, built at each call.
+  Seiten_Scrollen Scrollen();
   // The redraw step of every scroll handler: the stored lines of the article
-  // in Seite.Tag from Artikel_Startzeile (caller sets Nur_Neuzeichnen to 1).
-  void Seite_Neu_Zeichnen();
-  // Holds Artikel_Startzeile between 0 and the greatest start line.
-  void Startzeile_Begrenzen();
-  // Puts the thumb at Artikel_Startzeile's share of the track.
-  void Schieber_Setzen();
-  // Track click and drag: start line from the pointer's y in the track, clamped, thumb placed.
-  void Spur_Folgen(double y);
+  // in Seite.Tag from Artikel_Startzeile (the caller has set Nur_Neuzeichnen to 1).
+  void Seite_Neu_Zeichnen(Seiten_Scrollen::Anlass a);
   // --- pop-up menus ---
   // The rows of the section menu for an edition code: (row text, section key).
   static QList<QPair<QString, QString>> Lexikon_Menue(const QString& edition);

@@ -111,21 +111,6 @@ void frm_Kernbuch::Artikel_Link(const QString& id) {
 
 void frm_Kernbuch::Anker_Sprung(const QString& nummer) { Anker_Anspringen(plat::Fix(plat::Val(nummer))); }
 
-void frm_Kernbuch::Anker_Anspringen(double n) {
-  // Only anchors 0 to 200 have a line; a jump to any other does nothing.
-  if (n < 0 || n >= double(Sprungziele.size())) return;
-  Artikel_Startzeile = Sprungziele[size_t(n)];
-  if (!Darstellung_Bereit) return;
-  Darstellung_Bereit = false;
-  Nur_Neuzeichnen = 1;
-  Startzeile_Begrenzen();
-  Schieber_Setzen();
-  plat::DoEvents();
-  Artikel_Oeffnen(Seite->Tag());
-  Seite_Darstellen(Seite, Artikel_Markup(), QString(), Seitenhost(), true, true, -1);
-  plat::DoEvents();
-}
-
 void frm_Kernbuch::Medien_Link(const QString& ziel) {
   // Kind, blank, then "place and file" (or address) and "label" in quotes.
   const QString q = QStringLiteral("\"");
