@@ -69,6 +69,13 @@ class frm_Kernbuch : public plat::Form {
   void Artikel_Anzeigen();
   void Aktuelle_Auswahl_Anzeigen();
   void Alle_Artikel_in_Druckwortliste();
+  // Opens entry ID in this window, as every window that shows an entry here
+  // does: Seite.Tag and Listen_Container.Tag become the ID, the list starts at
+  // it and row 0 opens it, adding a history entry only with mit_Verlauf; a
+  // hidden main window is shown. A caller that acts on the window having been
+  // hidden (unloading pages it covered) asks Visible() before.
+  void Eintrag_Oeffnen(long ID, bool mit_Verlauf);
+  // Opens the entry at Verlauf_Position without a new history entry.
   void Verlauf_anzeigen();
   void Hilfe_aufrufen();
   void Impressum_aufrufen();
