@@ -6,22 +6,12 @@
 
 #include "MarkupTestSupport.h"
 #include "markup/Seiten_Scrollen.h"
+#include "tests/common/Testartikel.h"
 
 namespace markuptest {
 namespace {
 
 using Anlass = Seiten_Scrollen::Anlass;
-
-// An article of n lines ("Zeile 1" ...), with anchor 1 at line `anker`.
-QString Zeilen(int n, int anker) {
-  QString t;
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) t += QStringLiteral("<NZ>");
-    if (i == anker) t += QStringLiteral("<REF_1>");
-    t += QStringLiteral("Zeile %1").arg(i + 1);
-  }
-  return t;
-}
 
 // The page host with the repeat timer and the drag flag a scrolling window has.
 class frm_Rollseite : public frm_Testseite {
