@@ -254,6 +254,7 @@ TEST_F(ArtikelTest, HistoryKeepsNineteenEntriesAndAppendsBehindTheNewest) {
 
 TEST_F(ArtikelTest, AnchorJumpsWithinThePageLimits) {
   Starten();
+  K().Timer2->setEnabled(false);  // the test gives the redraw permit itself
   Oeffnen(Lang);
   ASSERT_GT(Artikel_Zeilenzahl, Artikel_Sichtzeilen);
   Darstellung_Bereit = true;

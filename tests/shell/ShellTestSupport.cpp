@@ -37,18 +37,9 @@ void Bildschirmfoto(QWidget* fenster, const QString& name) {
   fenster->grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name));
 }
 
-namespace {
-
-void Globale_Zuruecksetzen() {
-  Variablen_Zuruecksetzen();
-  Hauptfenster_Oeffnen = nullptr;
-}
-
-}  // namespace
-
 void ShellTest::SetUp() {
   plat::TextMetrics::useTestFont(true);
-  Globale_Zuruecksetzen();
+  Variablen_Zuruecksetzen();
 }
 
 void ShellTest::TearDown() {
@@ -60,7 +51,7 @@ void ShellTest::TearDown() {
   plat::Screen::setDpiForTests(0);
   plat::Screen::setMousePointer(plat::vbDefault);
   plat::setAppPath(QString());
-  Globale_Zuruecksetzen();
+  Variablen_Zuruecksetzen();
   plat::TextMetrics::useTestFont(false);
 }
 
