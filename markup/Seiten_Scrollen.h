@@ -9,7 +9,7 @@
 // A window builds the object at each call from its loaded controls and calls
 // the member named like its own handler:
 //   Seiten_Scrollen frm_Artikel::Scrollen() {
-//     return {Seiten_Steuerelemente_von(*this), Timer1, Rollbalken_Ziehen,
+//     return {Seiten_Steuerelemente_von(*this), Timer1.get(), Rollbalken_Ziehen,
 //             [this](Seiten_Scrollen::Anlass a) { Neu_Zeichnen(a); }};
 //   }
 //   void frm_Artikel::S_HG1_MouseDown(int, int, double, double Y) { Scrollen().S_HG1_MouseDown(Y); }
