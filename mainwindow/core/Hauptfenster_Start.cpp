@@ -10,8 +10,7 @@ void Hauptfenster_Starten() {
   k.Load();
   k.setTag(QStringLiteral("Kernbuch"));
   k.Neues_Buch();
-  // In a program without a start page the main window is the first page.
-  if (Startseite_anzeigen && Aufrufe.Startseite_Zeigen.Angemeldet()) {
+  if (Startseite_anzeigen) {
     k.Unload();
     plat::DoEvents();
     Aufrufe.Startseite_Zeigen();

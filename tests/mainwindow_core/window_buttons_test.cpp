@@ -112,11 +112,6 @@ TEST_F(KernbuchTest, StartShowsTheMainWindowOrGivesWayToTheStartPage) {
   // The section's selection outlives the unloaded window.
   ASSERT_TRUE(RS_Auswahl);
   EXPECT_EQ(RS_Auswahl->RecordCount(), 3);
-  // A program without a start page keeps the main window as the first page.
-  auto ohne = Aufrufe.Startseite_Zeigen.Ersetzen(nullptr);
-  Hauptfenster_Starten();
-  EXPECT_TRUE(K().Visible());
-  EXPECT_EQ(K().Seite->Tag(), Id(ids[0]));
 }
 
 }  // namespace

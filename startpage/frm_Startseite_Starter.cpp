@@ -1,0 +1,90 @@
+// The start page's event bindings and its launchers: the calendar sheet, the
+// hand-over to the service program, minimise and close.
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/sys/Launch.h"
+#include "shell/Fensteraufrufe.h"
+#include "shell/frm_Beenden.h"
+#include "shell/frm_Minimieren.h"
+#include "shell/mod_Funktionen.h"
+#include "shell/mod_Variablen.h"
+#include "startpage/frm_Startseite.h"
+
+frm_Startseite::frm_Startseite() : Form(QStringLiteral("frm_Startseite")) { Ereignisse_Binden(); }
+
+void frm_Startseite::Ereignisse_Binden() {
+  btn_Lexikon.MouseDown = [this](int i, int, int, double, double) { btn_Lexikon_MouseDown(i); };
+  btn_Finden.MouseDown = [this](int, int, double, double) { btn_Finden_MouseDown(); };
+  Suchwort.KeyPress = [this](int& k) { Suchwort_KeyPress(k); };
+  Suchwort.MouseMove = [this](int, int, double, double) { Suchwort_MouseMove(); };
+  pic_Themenseiten.MouseMove = [this](int i, int, int, double x, double y) {
+    pic_Themenseiten_MouseMove(i, x, y);
+  };
+  pic_Themenseiten.MouseDown = [this](int i, int, int, double, double) { pic_Themenseiten_MouseDown(i); };
+
+  Seite.MouseMove = [this](int, int, double x, double y) { Seite_MouseMove(x, y); };
+  Seite.MouseDown = [this](int, int, double x, double y) { Seite_MouseDown(x, y); };
+  btn_Artikel_Oben.Click = [this] { Scrollen().btn_Artikel_Oben_Click(); };
+  btn_Artikel_Unten.Click = [this](int) { Scrollen().btn_Artikel_Unten_Click(); };
+  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { Scrollen().btn_Artikel_Oben_MouseDown(); };
+  btn_Artikel_Unten.MouseDown = [this](int, int, int, double, double) {
+    Scrollen().btn_Artikel_Unten_MouseDown();
+  };
+  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { btn_Artikel_MouseUp(); };
+  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { btn_Artikel_MouseUp(); };
+  S_HG1.MouseDown = [this](int, int, double, double y) { Scrollen().S_HG1_MouseDown(y); };
+  S_HG1.MouseMove = [this](int, int, double, double y) { Scrollen().S_HG1_MouseMove(y); };
+  S_HG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
+  S_VG1.MouseDown = [this](int, int, double, double) { Scrollen().S_VG1_MouseDown(); };
+  S_VG1.MouseMove = [this](int, int, double, double y) { Scrollen().S_VG1_MouseMove(y); };
+  S_VG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
+  Timer1.Timer = [this] { Timer1_Timer(); };
+  Timer2.Timer = [] { Seiten_Scrollen::Darstellung_Erlauben(); };
+
+  pic_Kalender.Click = [this] { LoadKalendarium(); };
+  btn_Update.MouseDown = [this](int, int, double, double) { btn_Update_MouseDown(); };
+  pic_Minimieren.MouseMove = [this](int, int, double x, double y) { pic_Minimieren_MouseMove(x, y); };
+  pic_Minimieren.MouseDown = [this](int, int, double, double) { pic_Minimieren_MouseDown(); };
+  btn_Ende.MouseDown = [this](int, int, double, double) { btn_Ende_MouseDown(); };
+}
+
+void frm_Startseite::LoadKalendarium() {
+  frm_Kernbuch& k = frm_Kernbuch_();
+  k.setTag(QStringLiteral("Kernbuch"));
+  k.Neues_Buch();
+  k.Show();
+  Hide();
+  Unload();
+  plat::DoEvents();
+  Aufrufe.Kalendarium_Zeigen(&k);
+}
+
+// The encyclopedia ends at once, without the exit question; a service program
+// that does not start leaves it running and says so.
+void frm_Startseite::btn_Update_MouseDown() {
+  const QString programm = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\service.exe"));
+  if (!plat::startProgram(programm, {QStringLiteral("update")}, App_Pfad)) {
+    plat::MsgBox(
+        QStringLiteral("Das Service-Programm konnte nicht gestartet werden. Das Update kann jetzt nicht "
+                       "durchgeführt werden."),
+        plat::vbExclamation, QStringLiteral("Fehler"));
+    return;
+  }
+  plat::DoEvents();
+  plat::End();
+}
+
+void frm_Startseite::pic_Minimieren_MouseMove(double X, double Y) {
+  Minimieren_Hover(pic_Minimieren, pic_Minimieren_A, pic_Minimieren_B, X, Y);
+}
+
+void frm_Startseite::pic_Minimieren_MouseDown() {
+  Seite_Minimieren(*this, QStringLiteral("Startseite"), pic_Minimieren, pic_Minimieren_A);
+}
+
+void frm_Startseite::btn_Ende_MouseDown() {
+  if (Beenden_offen) return;
+  Beenden_offen = true;
+  frm_Beenden_().ShowModal(this);
+}
