@@ -290,6 +290,10 @@ void frm_Startseite::Layout_Ende(const QString& v) {
     for (int i = 0; i <= 9; ++i) btn_Lexikon(i)->hide();
     Themenzeilen_Neu_Malen();
     setBackColor(rgb(255, 255, 255));
+    // The calendar launcher carries its picture in the right-hand column here too.
+    Bild(pic_Kalender, QStringLiteral("s_kalenderblatt.bmp"));
+    pic_Kalender->setAutoSize(true);
+    pic_Kalender->Move(tx(546.87), ty(480));
     pic_Kalender->show();
   } else if (Ausgabe(v, {"1", "5"})) {
     for (plat::Control* c :
