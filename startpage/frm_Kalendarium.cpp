@@ -14,7 +14,7 @@
 #include "shell/Fensteraufrufe.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
-#include "startpage/Pfeil_Wiederholung.h"
+#include "startpage/Seitenrollen.h"
 
 namespace {
 
@@ -34,23 +34,7 @@ frm_Kalendarium::frm_Kalendarium() : Form(QStringLiteral("frm_Kalendarium")) {
   lbl_Referenz.Click = [this](int i) { lbl_Referenz_Click(i); };
   btn_Drucken.MouseDown = [this](int, int, double, double) { btn_Drucken_MouseDown(); };
   btn_Schliessen.MouseDown = [this](int, int, double, double) { btn_Schliessen_MouseDown(); };
-  Seite.MouseMove = [this](int, int, double x, double y) { Seite_MouseMove(x, y); };
-  Seite.MouseDown = [this](int, int, double x, double y) { Seite_MouseDown(x, y); };
-  btn_Artikel_Oben.Click = [this] { Scrollen().btn_Artikel_Oben_Click(); };
-  btn_Artikel_Unten.Click = [this](int) { Scrollen().btn_Artikel_Unten_Click(); };
-  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { Scrollen().btn_Artikel_Oben_MouseDown(); };
-  btn_Artikel_Unten.MouseDown = [this](int, int, int, double, double) {
-    Scrollen().btn_Artikel_Unten_MouseDown();
-  };
-  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { btn_Artikel_MouseUp(); };
-  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { btn_Artikel_MouseUp(); };
-  S_HG1.MouseDown = [this](int, int, double, double y) { Scrollen().S_HG1_MouseDown(y); };
-  S_HG1.MouseMove = [this](int, int, double, double y) { Scrollen().S_HG1_MouseMove(y); };
-  S_HG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
-  S_VG1.MouseDown = [this](int, int, double, double) { Scrollen().S_VG1_MouseDown(); };
-  S_VG1.MouseMove = [this](int, int, double, double y) { Scrollen().S_VG1_MouseMove(y); };
-  S_VG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
-  Timer1.Timer = [this] { Timer1_Timer(); };
+  Seitenereignisse_Binden(*this);
 }
 
 void frm_Kalendarium::Design() {
@@ -126,10 +110,7 @@ void frm_Kalendarium::Form_an_Aufloesung_anpassen() {
   Lexikon_Seite->setWidth(Width() - Lexikon_Seite->Left() - tx(5));
   Lexikon_Seite->setBackColor(farbe);
   Knopf_Bilder_Laden(btn_Artikel_Oben, QStringLiteral("pfeil_oben"));
-  plat::PictureButton* unten0 = btn_Artikel_Unten(0);
-  plat::PictureButton* unten1 = btn_Artikel_Unten(1);
-  Knopf_Bilder_Laden(unten0, QStringLiteral("pfeil_unten"));
-  Knopf_Bilder_Laden(unten1, QStringLiteral("pfeil_unten"));
+  for (int i = 0; i <= 1; ++i) Knopf_Bilder_Laden(btn_Artikel_Unten(i), QStringLiteral("pfeil_unten"));
   Seite->Move(0, 0, Width() - Lexikon_Seite->Left() - tx(5) - 1.5 * btn_Artikel_Oben->Width(),
               Lexikon_Seite->Height() - ty(5));
   Seite->setBackColor(farbe);
@@ -140,20 +121,7 @@ void frm_Kalendarium::Form_an_Aufloesung_anpassen() {
     l->setForeColor(Lexikon_Farbe3);
     l->setTop(Lexikon_Seite->Top() + ty(18) + 1.5 * i * l->Height());
   }
-  btn_Artikel_Oben->Move(Seite->Left() + Seite->Width() + tx(3), Seite->Top());
-  unten0->Move(btn_Artikel_Oben->Left(), btn_Artikel_Oben->Top() + btn_Artikel_Oben->Height());
-  const double spur = unten0->Top() + unten0->Height();
-  S_HG1->Move(btn_Artikel_Oben->Left(), spur, btn_Artikel_Oben->Width(),
-              Seite->Height() - spur - unten0->Height() - ty(5));
-  S_HG1->setBackColor(farbe);
-  S_HG1->setAutoRedraw(true);
-  S_HG1->Cls();
-  const double mitte = S_HG1->ScaleWidth() / 2;
-  S_HG1->Line(mitte, 0, mitte, S_HG1->ScaleHeight(), 0);
-  S_HG1->setAutoRedraw(false);
-  S_VG1->Move(tx(1.5), S_VG1->Top(), S_HG1->Width() - tx(2));
-  S_VG1->setBackColor(Lexikon_Farbe2);
-  unten1->Move(btn_Artikel_Oben->Left(), S_HG1->Top() + S_HG1->Height());
+  Rollbalken_Anordnen(Seitenhost(), Seite, farbe);
   Lexikon_Seite->setWidth(Width() - Lexikon_Seite->Left());
   Block->Move(Lexikon_Seite->Left(), B, Width() - Lexikon_Seite->Left(), Height() - B);
   Knopf_Bilder_Laden(btn_Drucken, QStringLiteral("drucken"));

@@ -6,6 +6,7 @@
 #include "platform/core/Vb.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Variablen.h"
+#include "startpage/Seitenrollen.h"
 #include "startpage/frm_Startseite.h"
 
 using plat::rgb;
@@ -24,11 +25,6 @@ bool Ausgabe(const QString& v, std::initializer_list<const char*> codes) {
 }
 
 void Bild(plat::PictureBox* p, const QString& datei) { p->setPicture(Bitmap_Laden(datei)); }
-
-void Knopf(plat::PictureButton* b, const QString& normal, const QString& gezeigt) {
-  b->setPicture(Bitmap_Laden(normal));
-  b->setHoverPicture(Bitmap_Laden(gezeigt));
-}
 
 void Bildhalter(plat::PictureBox* p, bool sichtbar = true) {
   p->setAutoSize(true);
@@ -134,11 +130,11 @@ void frm_Startseite::Layout_Kopfleiste(const QString&) {
   Hintergrund_oben->Move(0, 0);
   Bild(Menubalken, QStringLiteral("s_menubalken.bmp"));
   Menubalken->Move(0, Hintergrund_oben->Top() + Hintergrund_oben->Height());
-  Knopf(btn_Ende, QStringLiteral("navi_v_a.bmp"), QStringLiteral("navi_v_b.bmp"));
+  Knopf_Bilder_Laden(btn_Ende, QStringLiteral("navi_v"));
   Bild(pic_Minimieren, QStringLiteral("navi_min_a.bmp"));
   Bild(pic_Minimieren_A, QStringLiteral("navi_min_a.bmp"));
   Bild(pic_Minimieren_B, QStringLiteral("navi_min_b.bmp"));
-  Knopf(btn_Update, QStringLiteral("navi_update_a.bmp"), QStringLiteral("navi_update_b.bmp"));
+  Knopf_Bilder_Laden(btn_Update, QStringLiteral("navi_update"));
   btn_Ende->Move(tx(782.81), ty(93.75));
   pic_Minimieren->Move(tx(765.62), ty(93.75));
   btn_Update->Move(tx(748.43), ty(93.75));
@@ -147,7 +143,7 @@ void frm_Startseite::Layout_Kopfleiste(const QString&) {
 void frm_Startseite::Layout_Suche(const QString& v) {
   Bild(pic_Suche_Ueberschrift, QStringLiteral("s_suche.bmp"));
   Bild(Eingabefeld, QStringLiteral("s_eingabefeld.bmp"));
-  Knopf(btn_Finden, QStringLiteral("s_finden_a.bmp"), QStringLiteral("s_finden_b.bmp"));
+  Knopf_Bilder_Laden(btn_Finden, QStringLiteral("s_finden"));
   if (Ausgabe(v, {"3", "4"})) {
     pic_Suche_Ueberschrift->Move(tx(343.75), ty(141.4));
     Eingabefeld->Move(tx(343.75), ty(172.65));
@@ -217,7 +213,7 @@ void frm_Startseite::Layout_Lexika(const QString& v) {
   int k = 0;
   for (int i = 0; i <= 9; ++i) {
     plat::PictureButton* b = btn_Lexikon(i);
-    Knopf(b, QStringLiteral("s_lexikon_%1_a.bmp").arg(i), QStringLiteral("s_lexikon_%1_b.bmp").arg(i));
+    Knopf_Bilder_Laden(b, QStringLiteral("s_lexikon_%1").arg(i));
     const bool zeigen = !aus.contains(QString::number(i));
     b->setVisible(zeigen);
     if (!zeigen) continue;
@@ -239,28 +235,12 @@ void frm_Startseite::Layout_Heute() {
   const double links = tx(528.43) - 10 * tppx();
   Lexikon_Seite->Move(links, ty(157.81), Width() - tx(20) - links, ty(412) - ty(157.81));
   Lexikon_Seite->setBackColor(farbe);
-  Knopf(btn_Artikel_Oben, QStringLiteral("pfeil_oben_a.bmp"), QStringLiteral("pfeil_oben_b.bmp"));
-  plat::PictureButton* unten0 = btn_Artikel_Unten(0);
-  plat::PictureButton* unten1 = btn_Artikel_Unten(1);
-  Knopf(unten0, QStringLiteral("pfeil_unten_a.bmp"), QStringLiteral("pfeil_unten_b.bmp"));
-  Knopf(unten1, QStringLiteral("pfeil_unten_a.bmp"), QStringLiteral("pfeil_unten_b.bmp"));
+  Knopf_Bilder_Laden(btn_Artikel_Oben, QStringLiteral("pfeil_oben"));
+  for (int i = 0; i <= 1; ++i) Knopf_Bilder_Laden(btn_Artikel_Unten(i), QStringLiteral("pfeil_unten"));
   Seite->Move(0, 0, Lexikon_Seite->Width() - 1.5 * btn_Artikel_Oben->Width(),
               Lexikon_Seite->Height() - ty(5));
   Seite->setBackColor(farbe);
-  btn_Artikel_Oben->Move(Seite->Left() + Seite->Width() + tx(3), Seite->Top());
-  unten0->Move(btn_Artikel_Oben->Left(), btn_Artikel_Oben->Top() + btn_Artikel_Oben->Height());
-  const double spur = unten0->Top() + unten0->Height();
-  S_HG1->Move(btn_Artikel_Oben->Left(), spur, btn_Artikel_Oben->Width(),
-              Seite->Height() - spur - unten0->Height() - ty(5));
-  S_HG1->setBackColor(farbe);
-  S_HG1->setAutoRedraw(true);
-  S_HG1->Cls();
-  const double mitte = S_HG1->ScaleWidth() / 2;
-  S_HG1->Line(mitte, 0, mitte, S_HG1->ScaleHeight(), 0);
-  S_HG1->setAutoRedraw(false);
-  S_VG1->Move(tx(1.5), S_VG1->Top(), S_HG1->Width() - tx(2));
-  S_VG1->setBackColor(Lexikon_Farbe2);
-  unten1->Move(btn_Artikel_Oben->Left(), S_HG1->Top() + S_HG1->Height());
+  Rollbalken_Anordnen(Seitenhost(), Seite, farbe);
   Seite->setFontSize(9 * Skalierung);
 }
 

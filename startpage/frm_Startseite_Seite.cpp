@@ -11,7 +11,7 @@
 #include "platform/sys/Desktop.h"
 #include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
-#include "startpage/Pfeil_Wiederholung.h"
+#include "startpage/Seitenrollen.h"
 #include "startpage/frm_Startseite.h"
 
 Seiten_Steuerelemente frm_Startseite::Seitenhost() { return Seiten_Steuerelemente_von(*this); }

@@ -9,6 +9,7 @@
 #include "shell/frm_Minimieren.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
+#include "startpage/Seitenrollen.h"
 #include "startpage/frm_Startseite.h"
 
 frm_Startseite::frm_Startseite() : Form(QStringLiteral("frm_Startseite")) { Ereignisse_Binden(); }
@@ -23,23 +24,7 @@ void frm_Startseite::Ereignisse_Binden() {
   };
   pic_Themenseiten.MouseDown = [this](int i, int, int, double, double) { pic_Themenseiten_MouseDown(i); };
 
-  Seite.MouseMove = [this](int, int, double x, double y) { Seite_MouseMove(x, y); };
-  Seite.MouseDown = [this](int, int, double x, double y) { Seite_MouseDown(x, y); };
-  btn_Artikel_Oben.Click = [this] { Scrollen().btn_Artikel_Oben_Click(); };
-  btn_Artikel_Unten.Click = [this](int) { Scrollen().btn_Artikel_Unten_Click(); };
-  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { Scrollen().btn_Artikel_Oben_MouseDown(); };
-  btn_Artikel_Unten.MouseDown = [this](int, int, int, double, double) {
-    Scrollen().btn_Artikel_Unten_MouseDown();
-  };
-  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { btn_Artikel_MouseUp(); };
-  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { btn_Artikel_MouseUp(); };
-  S_HG1.MouseDown = [this](int, int, double, double y) { Scrollen().S_HG1_MouseDown(y); };
-  S_HG1.MouseMove = [this](int, int, double, double y) { Scrollen().S_HG1_MouseMove(y); };
-  S_HG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
-  S_VG1.MouseDown = [this](int, int, double, double) { Scrollen().S_VG1_MouseDown(); };
-  S_VG1.MouseMove = [this](int, int, double, double y) { Scrollen().S_VG1_MouseMove(y); };
-  S_VG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
-  Timer1.Timer = [this] { Timer1_Timer(); };
+  Seitenereignisse_Binden(*this);
   Timer2.Timer = [] { Seiten_Scrollen::Darstellung_Erlauben(); };
 
   pic_Kalender.Click = [this] { LoadKalendarium(); };
