@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include "platform/core/Error.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextIndex.h"
 #include "tools/builder/DbWriter.h"
 #include "tools/builder/Files.h"
 #include "tools/builder/Generated.h"
@@ -73,6 +75,11 @@ InstallationBuilder& InstallationBuilder::setProgramDir(const QString& dir) {
 
 InstallationBuilder& InstallationBuilder::withBitmaps(bool on) {
   bitmaps_ = on;
+  return *this;
+}
+
+InstallationBuilder& InstallationBuilder::withFullTextIndex(bool on) {
+  fullTextIndex_ = on;
   return *this;
 }
 
@@ -382,7 +389,14 @@ void InstallationBuilder::writeDatabase(Db db) const {
     extra = [this](plat::Database& file) {
       for (const Generated& g : generated_) writeGeneratedHeadwords(file, g.firstId, g.count, g.section);
     };
-  writeDatabaseFile(QDir(folder_).filePath(fileName(db)), setting(passwordKey(db)), specs, extra);
+  const QString path = QDir(folder_).filePath(fileName(db));
+  writeDatabaseFile(path, setting(passwordKey(db)), specs, extra);
+  if (db == Db::Lexikon && fullTextIndex_) {
+    auto file = plat::Database::open(path, false, false, QStringLiteral(";pwd=") + setting(passwordKey(db)));
+    plat::createTextIndex(*file, QStringLiteral("Volltextsuche_Index"), QStringLiteral("Volltextsuche"),
+                          QStringLiteral("ID"), QStringLiteral("Artikel_NurText"));
+    file->Close();
+  }
 }
 
 void InstallationBuilder::writeFiles() const {

@@ -116,6 +116,9 @@ class InstallationBuilder {
   InstallationBuilder& setProgramDir(const QString& dir);
   // Window bitmaps (both resolution folders, start picture, quiz bitmaps); on by default.
   InstallationBuilder& withBitmaps(bool on);
+  // The full-text index beside `Volltextsuche` that the full-text search
+  // finds its candidate rows with; on by default.
+  InstallationBuilder& withFullTextIndex(bool on);
 
   // --- Rows ---
   qint64 addHeadword(const Headword& h);
@@ -192,6 +195,7 @@ class InstallationBuilder {
   QString programDir_;
   std::vector<Generated> generated_;
   bool bitmaps_ = true;
+  bool fullTextIndex_ = true;
   std::vector<std::pair<QString, QString>> settings_;
   std::map<std::pair<Db, QString>, TableRows> tables_;
   std::vector<std::pair<Db, QString>> tableOrder_;
