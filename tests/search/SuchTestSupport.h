@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QStringList>
 #include <optional>
 
@@ -52,6 +53,15 @@ class SuchTest : public KernbuchFixture {
     b.addRow(tools::Db::Lexikon, QStringLiteral("Lexikon_Artikel"), {{"ID", id}, {"Artikel", druckwort}});
     b.addRow(tools::Db::Lexikon, QStringLiteral("Volltextsuche"), {{"ID", id}, {"Artikel_NurText", text}});
     return id;
+  }
+
+  // A screenshot of a dialog in the test's folder; with LEXIKON_BILDER set to
+  // a folder, a copy goes there to be looked at.
+  void Bild_Speichern(plat::Form& Dialog, const QString& name) {
+    const QImage bild = Dialog.window()->grab().toImage();
+    ASSERT_TRUE(bild.save(temp.filePath(name)));
+    const QString ablage = qEnvironmentVariable("LEXIKON_BILDER");
+    if (!ablage.isEmpty()) bild.save(ablage + u'/' + name);
   }
 
   // The IDs of a recordset's rows in its order; its position is kept.
