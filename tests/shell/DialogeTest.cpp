@@ -346,6 +346,17 @@ TEST_F(MinimierenTest, TheEndOfTheDesktopSessionIsNotHeldUp) {
   EXPECT_EQ(a.Formulare, 0);
 }
 
+TEST_F(MinimierenTest, ACancelledSessionEndStillAsksAtTheNextClose) {
+  Seite.pic_Minimieren->fireMouseDown(1, 0, 2, 2);
+  frm_Minimieren_().Sitzung_endet();
+  // The user cancelled the session end; the program runs on.
+  QCoreApplication::processEvents();
+  Antwort a([](plat::Form& f) { static_cast<frm_Beenden&>(f).Btn_Nein->fireMouseDown(1, 0, 1, 1); });
+  EXPECT_FALSE(frm_Minimieren_().closeRequested());
+  EXPECT_EQ(a.Formulare, 1);
+  EXPECT_TRUE(frm_Minimieren_().isLoaded());
+}
+
 TEST_F(MinimierenTest, ThePictureShowsItsPointedAtStateWhileThePointerIsOnIt) {
   const auto bild = [&] { return Seite.pic_Minimieren->picture().image(); };
   const double w = Seite.pic_Minimieren->ScaleWidth();
