@@ -24,11 +24,14 @@ class SuchTest : public KernbuchFixture {
   // Every modal box is answered with OK; its texts are kept in Meldungen.
   std::optional<plat::ModalHook> boxen;
   QStringList Meldungen;
+  // The modal windows shown, with their owners.
+  QList<std::pair<plat::Form*, plat::Form*>> Dialoge;
   qint64 letzte_id = 0;
 
   void SetUp() override {
     KernbuchFixture::SetUp();
     boxen.emplace([this](plat::ModalRequest& r) {
+      if (r.kind == plat::ModalRequest::Kind::Form) Dialoge.append(std::make_pair(r.form, r.owner));
       if (r.kind == plat::ModalRequest::Kind::Form && r.form == &frm_Info_Auswahl_()) {
         Meldungen << frm_Info_Auswahl_().Info_Label->Caption();
         frm_Info_Auswahl_().Unload();
