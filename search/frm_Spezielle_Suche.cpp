@@ -88,9 +88,9 @@ Spezielle_Abfrage Spezielle_Abfrage_Bauen(const QString& Bereich, const QString&
   Bedingung(Wahl2, b->Alle2, b->Feld2);
   const double Zahl = plat::Val(Jahr);
   if (b->Jahr && !Jahr.isEmpty() && (Zahl != 0 || Jahr == QLatin1String("0"))) {
-    const QString Operator = Vergleich == QLatin1String("oder später")   ? QStringLiteral(">=")
-                             : Vergleich == QLatin1String("oder früher") ? QStringLiteral("<=")
-                                                                         : QStringLiteral("=");
+    const QString Operator = Vergleich == QStringLiteral("oder später")   ? QStringLiteral(">=")
+                             : Vergleich == QStringLiteral("oder früher") ? QStringLiteral("<=")
+                                                                          : QStringLiteral("=");
     // As numbers, so that 950 comes before 1800; rows without a year take no part.
     a.Sql += QStringLiteral(" AND Sort3 <> '' AND Sort3 + 0 %1 ?").arg(Operator);
     a.Werte << Zahl;

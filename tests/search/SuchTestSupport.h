@@ -8,12 +8,16 @@
 #include <QImage>
 #include <QStringList>
 #include <optional>
+#include <ostream>
 
 #include "common/KernbuchFixture.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
 #include "shell/frm_Info_Auswahl.h"
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace suche {
 
@@ -47,10 +51,16 @@ class SuchTest : public KernbuchFixture {
   }
 
   // A headword of the sections given whose plain text is exactly text.
+  // Sort1 to Sort3 as given.
   qint64 Eintrag(const QString& druckwort, const QString& text,
-                 const QStringList& bereiche = {QStringLiteral("kernbuch")}) {
+                 const QStringList& bereiche = {QStringLiteral("kernbuch")}, const QStringList& sort = {}) {
     const qint64 id = ++letzte_id;
-    tools::Row row{{"ID", id}, {"Druckwort", druckwort}, {"Sorthaupt", druckwort.toLower()}};
+    tools::Row row{{"ID", id},
+                   {"Druckwort", druckwort},
+                   {"Sorthaupt", druckwort.toLower()},
+                   {"Sort1", sort.value(0)},
+                   {"Sort2", sort.value(1)},
+                   {"Sort3", sort.value(2)}};
     for (const QString& s : bereiche) row.emplace_back(s, true);
     b.addRow(tools::Db::Lexikon, QStringLiteral("Lexikon_Druckwort"), row);
     b.addRow(tools::Db::Lexikon, QStringLiteral("Lexikon_Artikel"), {{"ID", id}, {"Artikel", druckwort}});
