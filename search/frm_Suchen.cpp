@@ -81,7 +81,11 @@ void frm_Suchen::Design() {
   Suche_laeuft_ = false;
 }
 
-void frm_Suchen::Form_Load() { Form_an_Aufloesung_anpassen(); }
+void frm_Suchen::Form_Load() {
+  Form_an_Aufloesung_anpassen();
+  // Typing goes into the first box, as into the first control of a dialog.
+  Suchwort(0)->SetFocus();
+}
 
 void frm_Suchen::Form_an_Aufloesung_anpassen() {
   const double s = Skalierung;

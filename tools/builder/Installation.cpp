@@ -321,14 +321,14 @@ void InstallationBuilder::addHelpTopic(const QString& thema, int sort, const QSt
   addFile(QStringLiteral("Support/") + datei, rtfWriter(title, paragraphs));
 }
 
-void InstallationBuilder::addGeneratedHeadwords(int count, const QString& section) {
+void InstallationBuilder::addGeneratedHeadwords(int count, const QString& section, int words) {
   const TableDef* headwords = findTable(Db::Lexikon, QStringLiteral("Lexikon_Druckwort"));
   const FieldDef* column = findField(headwords->fields, section);
   if (!column || column->type != FieldType::YesNo)
     throw plat::Error(
         QStringLiteral("„%1“ ist keine Spalte eines Lexikons in Lexikon_Druckwort.").arg(section));
   if (count <= 0) return;
-  generated_.push_back({nextArticleId_, count, column->name});
+  generated_.push_back({nextArticleId_, count, column->name, words});
   nextArticleId_ += count;
 }
 
@@ -387,7 +387,8 @@ void InstallationBuilder::writeDatabase(Db db) const {
   std::function<void(plat::Database&)> extra;
   if (db == Db::Lexikon && !generated_.empty())
     extra = [this](plat::Database& file) {
-      for (const Generated& g : generated_) writeGeneratedHeadwords(file, g.firstId, g.count, g.section);
+      for (const Generated& g : generated_)
+        writeGeneratedHeadwords(file, g.firstId, g.count, g.section, g.words);
     };
   const QString path = QDir(folder_).filePath(fileName(db));
   writeDatabaseFile(path, setting(passwordKey(db)), specs, extra);

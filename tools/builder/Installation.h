@@ -146,8 +146,9 @@ class InstallationBuilder {
   // A help or imprint topic ("Hilfe" or "Impressum") with its RTF file in Support.
   void addHelpTopic(const QString& thema, int sort, const QString& hilfethema, const QString& datei,
                     const QString& title, const QStringList& paragraphs);
-  // N generated headwords of one section with articles and full-text rows (for benchmarks).
-  void addGeneratedHeadwords(int count, const QString& section = QStringLiteral("kernbuch"));
+  // N generated headwords of one section with articles and full-text rows (for
+  // benchmarks); with `words` > 0 the articles hold about that many words of prose.
+  void addGeneratedHeadwords(int count, const QString& section = QStringLiteral("kernbuch"), int words = 0);
 
   // Any row of a fixed table, a topic page or a slide-show table.
   void addRow(Db db, const QString& table, const Row& row);
@@ -189,6 +190,7 @@ class InstallationBuilder {
     qint64 firstId;
     int count;
     QString section;
+    int words;
   };
 
   QString folder_;
