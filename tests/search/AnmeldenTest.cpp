@@ -25,10 +25,8 @@ TEST_F(AnmeldenTest, MenuAndSelectionBoxShowTheDialogsOverTheMainWindow) {
   K().Suchmenu_Aktion(3);
   K().Aktuelle_Auswahl_Click();
   plat::Form* k = &K();
-  const QList<std::pair<plat::Form*, plat::Form*>> soll{{&frm_Suchen_(), k},
-                                                        {&frm_Filtern_(), k},
-                                                        {&frm_Spezielle_Suche_(), k},
-                                                        {&frm_Filtern_(), k}};
+  const QList<std::pair<plat::Form*, plat::Form*>> soll{
+      {&frm_Suchen_(), k}, {&frm_Filtern_(), k}, {&frm_Spezielle_Suche_(), k}, {&frm_Filtern_(), k}};
   EXPECT_EQ(Dialoge, soll);
 }
 
