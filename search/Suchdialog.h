@@ -8,10 +8,23 @@
 
 namespace plat {
 class Control;
+class Form;
 class Label;
 class OptionButton;
+class PictureBox;
+class PictureButton;
 class TextBox;
 }  // namespace plat
+
+// The dialog frame at its design size: the window, its title bar in the
+// title font given and the close button at its design left.
+void Rahmen_Entwerfen(plat::Form& Dialog, const QString& Beschriftung, double Breite, double Hoehe,
+                      plat::PictureBox* Titel, double Titelschrift, plat::PictureButton* Schliessen,
+                      double Schliessen_links);
+// A borderless box in the window colour that holds other controls.
+void Tafel_Entwerfen(plat::PictureBox* Tafel, double x, double y, double Breite, double Hoehe);
+// Arial 8.25, the font of the dialogs' controls.
+void Schrift_Entwerfen(plat::Control* Element);
 
 // A label that sizes itself to its caption.
 void Feste_Beschriftung(plat::Label* Beschriftung, const QString& Text, double x, double y, bool fett);

@@ -7,7 +7,6 @@
 #include "platform/db/Recordset.h"
 #include "search/Suchdialog.h"
 #include "search/Volltext_Abfrage.h"
-#include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -73,14 +72,7 @@ frm_Filtern::frm_Filtern() : Form(QStringLiteral("frm_Filtern")) {
 }
 
 void frm_Filtern::Design() {
-  Dialogfenster_Entwerfen(*this);
-  setCaption(QStringLiteral("Medienauswahl"));
-  Move(0, 0, 2760, 3900);
-  Titelleiste_Entwerfen(Titel);
-  Titel->Move(0, 0, 11820, 255);
-  Titel->setFontSize(8.25);
-  Schliessen_Entwerfen(Btn_Schliessen);
-  Btn_Schliessen->Move(2460, 0, 255, 255);
+  Rahmen_Entwerfen(*this, QStringLiteral("Medienauswahl"), 2760, 3900, Titel, 8.25, Btn_Schliessen, 2460);
   Feste_Beschriftung(
       lbl_Info, QStringLiteral("Bitte wählen Sie, welche Kriterien die angezeigten Artikel erfüllen sollen."),
       300, 360, true);
@@ -89,9 +81,7 @@ void frm_Filtern::Design() {
   lbl_Info->setBackStyle(1);
   lbl_Info->setBackColor(plat::rgb(255, 255, 255));
   lbl_Info->Move(300, 360, 2295, 675);
-  pic_Container->setBorderStyle(0);
-  pic_Container->setBackColor(plat::sysColor::Window);
-  pic_Container->Move(240, 1080, 2355, 2175);
+  Tafel_Entwerfen(pic_Container, 240, 1080, 2355, 2175);
   for (int k = 0; k < int(Kriterien.size()); ++k) {
     plat::PictureBox* Bild = Symbol(k);
     Bild->setBorderStyle(0);
@@ -99,8 +89,7 @@ void frm_Filtern::Design() {
     Bild->Move(60, Kriterien[size_t(k)].Bild_Oben, 180, 180);
     Bild->setTag(QString());
     plat::CheckBox* Box = chk_Kriterium(k);
-    Box->setFontName(QStringLiteral("Arial"));
-    Box->setFontSize(8.25);
+    Schrift_Entwerfen(Box);
     Box->setBackColor(plat::sysColor::Window);
     Box->setCaption(QString::fromUtf8(Kriterien[size_t(k)].Beschriftung));
     Box->Move(300, Kriterien[size_t(k)].Oben, k == 5 ? 2415 : 2355, 375);

@@ -7,7 +7,6 @@
 #include "platform/core/Vb.h"
 #include "platform/db/Recordset.h"
 #include "search/Suchdialog.h"
-#include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -111,17 +110,8 @@ frm_Spezielle_Suche::frm_Spezielle_Suche() : Form(QStringLiteral("frm_Spezielle_
 }
 
 void frm_Spezielle_Suche::Design() {
-  Dialogfenster_Entwerfen(*this);
-  setCaption(QStringLiteral("Filtersuche"));
-  Move(0, 0, 4185, 3090);
-  Titelleiste_Entwerfen(Titel);
-  Titel->Move(0, 0, 11820, 255);
-  Titel->setFontSize(9);
-  Schliessen_Entwerfen(btn_Schliessen);
-  btn_Schliessen->Move(3840, 0, 255, 255);
-  Spez_Suchen_Pic->setBorderStyle(0);
-  Spez_Suchen_Pic->setBackColor(plat::sysColor::Window);
-  Spez_Suchen_Pic->Move(0, 300, 4095, 2715);
+  Rahmen_Entwerfen(*this, QStringLiteral("Filtersuche"), 4185, 3090, Titel, 9, btn_Schliessen, 3840);
+  Tafel_Entwerfen(Spez_Suchen_Pic, 0, 300, 4095, 2715);
   Feste_Beschriftung(
       Erlaeuterung,
       QStringLiteral("Bitte beschreiben Sie die Einträge, die ausgewählt werden sollen, durch die "
@@ -135,8 +125,7 @@ void frm_Spezielle_Suche::Design() {
   int n = 0;
   for (plat::ComboBox* Liste : {Combo1.get(), Combo2.get(), Combo3.get()}) {
     Liste->setStyle(2);
-    Liste->setFontName(QStringLiteral("Arial"));
-    Liste->setFontSize(8.25);
+    Schrift_Entwerfen(Liste);
     Liste->Clear();
     Liste->Move(n < 2 ? 1380 : 2280, Oben[size_t(n)] - 60, n < 2 ? 2355 : 1455, 330);
     ++n;

@@ -8,7 +8,6 @@
 #include "platform/sys/Desktop.h"
 #include "search/Suchdialog.h"
 #include "search/Volltext_Abfrage.h"
-#include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "shell/mod_Funktionen.h"
@@ -53,17 +52,9 @@ frm_Suchen::frm_Suchen() : Form(QStringLiteral("frm_Suchen")) {
 }
 
 void frm_Suchen::Design() {
-  Dialogfenster_Entwerfen(*this);
-  setCaption(QStringLiteral("Volltext-Suche"));
-  Move(0, 0, 5100, 3810);
-  Titelleiste_Entwerfen(Suchen_Titel);
-  Suchen_Titel->Move(0, 0, 11820, 255);
-  Suchen_Titel->setFontSize(9);
-  Schliessen_Entwerfen(btn_Schliessen);
-  btn_Schliessen->Move(4800, 0, 255, 255);
-  Suchen_Pic->setBorderStyle(0);
-  Suchen_Pic->setBackColor(plat::sysColor::Window);
-  Suchen_Pic->Move(0, 360, 4995, 3375);
+  Rahmen_Entwerfen(*this, QStringLiteral("Volltext-Suche"), 5100, 3810, Suchen_Titel, 9, btn_Schliessen,
+                   4800);
+  Tafel_Entwerfen(Suchen_Pic, 0, 360, 4995, 3375);
   for (int i : {0, 1}) {
     Feste_Beschriftung(SD_Label(i), QStringLiteral("Suchen nach"), 240, i == 0 ? 300 : 1080, true);
     Textfeld_Entwerfen(Suchwort(i), 1620, i == 0 ? 240 : 1020, 3195, i == 0 ? 255 : 270);
@@ -71,9 +62,7 @@ void frm_Suchen::Design() {
   Feste_Beschriftung(SD_Label(2), QString(), 240, 1560, false);
   SD_Label(2)->setWordWrap(true);
   SD_Label(2)->Move(240, 1560, 4590, 210);
-  Picture1->setBorderStyle(0);
-  Picture1->setBackColor(plat::sysColor::Window);
-  Picture1->Move(2040, 660, 1935, 315);
+  Tafel_Entwerfen(Picture1, 2040, 660, 1935, 315);
   Option_Entwerfen(Und_Oder(0), QStringLiteral("Und"), 60, 855);
   Option_Entwerfen(Und_Oder(1), QStringLiteral("Oder"), 1140, 975);
   Und_Oder(0)->setValue(true);
