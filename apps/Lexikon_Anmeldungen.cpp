@@ -1,5 +1,9 @@
 #include "apps/Lexikon_Anmeldungen.h"
 
+#include "articletools/Anmelden.h"
 #include "mainwindow/core/Hauptfenster_Start.h"
 
-void Lexikon_Anmeldungen() { Hauptfenster_Anmelden(); }
+void Lexikon_Anmeldungen() {
+  Hauptfenster_Anmelden();
+  Artikelwerkzeuge_Anmelden();
+}

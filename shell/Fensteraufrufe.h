@@ -131,6 +131,24 @@ struct Fensteraufrufe {
   // hidden mode); owner nullptr for none.
   Fensteraufruf<void(plat::Form* Besitzer, const QString& Text)> Info_Ausdruck_Zeigen{
       "frm_Info_Ausdruck.ShowModal"};
+  // The save dialog with a name of the caller's in SD_Name (the editor's
+  // save question puts the headline there).
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& SD_Name)> Speichern_mit_Namen_Zeigen{
+      "frm_Speichern.SD_Name_ShowModal"};
+  // The print preview of the calendar sheet: with Kalenderblatt_drucken set
+  // around it, the sheet's markup goes through the preview's rich-text box
+  // into Ausdruck.rtf, which the preview loads and shows modally from page 1.
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& Markup)> Kalenderblatt_Drucken{
+      "frm_Drucken.Kalenderblatt_Drucken"};
+  // The separate article window: loads it hidden and fills it with an entry
+  // (by its ID) or with a text in article markup under a headline; Move puts
+  // the loaded window elsewhere (twips of the screen); ShowModal returns when
+  // it has closed, after its close button or a followed article link.
+  Fensteraufruf<void(long ID)> Artikel_Anzeigen{"frm_Artikel.Artikel_Anzeigen"};
+  Fensteraufruf<void(const QString& Artikel_Text, const QString& Artikel_Ueberschrift)> Artikel_Text_Anzeigen{
+      "frm_Artikel.Text_Anzeigen"};
+  Fensteraufruf<void(double Links, double Oben)> Artikel_Move{"frm_Artikel.Move"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
 
   // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
   // holds; false when that failed. Then the page is shown modeless.
