@@ -2,6 +2,7 @@
 
 #include "articletools/frm_Drucken.h"
 #include "articletools/frm_Info_Ausdruck.h"
+#include "articletools/frm_Lesezeichen.h"
 #include "articletools/frm_Referate_Assistent.h"
 #include "articletools/frm_Speichern.h"
 #include "shell/Fensteraufrufe.h"
@@ -14,6 +15,7 @@ void Artikelwerkzeuge_Anmelden() {
   });
   Aufrufe.Drucken_Zeigen.Anmelden([](plat::Form* Besitzer) { frm_Drucken_().ShowModal(Besitzer); });
   Aufrufe.Kalenderblatt_Drucken.Anmelden(Kalenderblatt_Drucken);
+  Aufrufe.Lesezeichen_Zeigen.Anmelden([](plat::Form* Besitzer) { frm_Lesezeichen_().ShowModal(Besitzer); });
   Aufrufe.Referate_Assistent_Zeigen.Anmelden(
       [](plat::Form* Besitzer) { frm_Referate_Assistent_().ShowModal(Besitzer); });
   Aufrufe.Info_Ausdruck_Zeigen.Anmelden([](plat::Form* Besitzer, const QString& Text) {

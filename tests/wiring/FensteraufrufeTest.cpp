@@ -21,7 +21,6 @@ const QStringList Noch_nicht_gebaut = {
     "frm_Suchen.ShowModal",
     "frm_Filtern.ShowModal",
     "frm_Spezielle_Suche.ShowModal",
-    "frm_Lesezeichen.ShowModal",
     "frm_Artikel.Artikel_Anzeigen",
     "frm_Artikel.Text_Anzeigen",
     "frm_Artikel.Move",
