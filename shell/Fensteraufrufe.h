@@ -114,6 +114,9 @@ struct Fensteraufrufe {
   // Start page (startpage).
   Fensteraufruf<void()> Startseite_Zeigen{"frm_Startseite.Show"};
   Fensteraufruf<void()> Startseite_Refresh{"frm_Startseite.Startseite_Refresh"};
+  // Unloads the start page when it is loaded (a window that opened an entry
+  // in the main window leaves the pages behind it).
+  Fensteraufruf<void()> Startseite_Entladen{"frm_Startseite.Unload"};
   // Calendar sheet (startpage), modal over the owner.
   Fensteraufruf<void(plat::Form* Besitzer)> Kalendarium_Zeigen{"frm_Kalendarium.ShowModal"};
 
@@ -154,6 +157,11 @@ struct Fensteraufrufe {
   // holds; false when that failed. Then the page is shown modeless.
   Fensteraufruf<bool()> Hotspot_Seite_Initialisieren{"frm_HotSpot.Hotspot_Seite_Initialisieren"};
   Fensteraufruf<void()> Hotspot_Zeigen{"frm_HotSpot.Show"};
+  // Unloads the topic page when it is loaded.
+  Fensteraufruf<void()> Hotspot_Entladen{"frm_HotSpot.Unload"};
+
+  // Quiz (quiz): unloads the quiz window when it is loaded.
+  Fensteraufruf<void()> QuizFrage_Entladen{"frm_QuizFrage.Unload"};
 
   // Video window (topicpages): shows the whole "AVI" request; returns when the
   // video window has closed.

@@ -17,6 +17,7 @@ namespace {
 const QStringList Noch_nicht_gebaut = {
     "frm_Startseite.Show",
     "frm_Startseite.Startseite_Refresh",
+    "frm_Startseite.Unload",
     "frm_Kalendarium.ShowModal",
     "frm_Suchen.ShowModal",
     "frm_Filtern.ShowModal",
@@ -27,6 +28,8 @@ const QStringList Noch_nicht_gebaut = {
     "frm_Artikel.ShowModal",
     "frm_HotSpot.Hotspot_Seite_Initialisieren",
     "frm_HotSpot.Show",
+    "frm_HotSpot.Unload",
+    "frm_QuizFrage.Unload",
     "frm_Video.Form_Spezifizieren",
     "frm_Diashow.Show",
     "frm_Diashow.Dia_Timer",
