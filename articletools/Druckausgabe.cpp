@@ -1,6 +1,7 @@
 #include "articletools/Druckausgabe.h"
 
 #include "platform/richtext/Printer.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/Folders.h"
 
 namespace {

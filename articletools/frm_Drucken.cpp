@@ -10,7 +10,6 @@
 #include "platform/core/Variant.h"
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Installation.h"
-#include "platform/sys/Paths.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
@@ -122,7 +121,7 @@ void frm_Drucken::Dokument_Laden() {
   if (Referat_drucken) {
     TX1->copyDocumentFrom(*frm_Referate_Assistent_().TXC1);
   } else if (Kalenderblatt_drucken) {
-    TX1->load(plat::mapPath(Ausdruck_Datei()), plat::TextEditor::Rtf);
+    TX1->load(Ausdruck_Datei(), plat::TextEditor::Rtf);
   } else if (!k.TXC1->isHidden()) {
     TX1->copyDocumentFrom(*k.TXC1);
   } else {
@@ -130,9 +129,9 @@ void frm_Drucken::Dokument_Laden() {
     RTF_Konvertierung(*Drucken_RTF,
                       Artikel_Markup(plat::asText(RS_Artikel->Field(QStringLiteral("Artikel")))),
                       k.Headline->Caption());
-    Drucken_RTF->saveFile(plat::mapPath(Ausdruck_Datei()), plat::RichTextBox::RtfFile);
+    Drucken_RTF->saveFile(Ausdruck_Datei(), plat::RichTextBox::RtfFile);
     TX1->setText(QString());
-    TX1->load(plat::mapPath(Ausdruck_Datei()), plat::TextEditor::Rtf);
+    TX1->load(Ausdruck_Datei(), plat::TextEditor::Rtf);
   }
 }
 
@@ -212,7 +211,7 @@ void Kalenderblatt_Drucken(plat::Form* Besitzer, const QString& Markup) {
   frm_Drucken& d = frm_Drucken_();
   d.Hide();
   RTF_Konvertierung(*d.Drucken_RTF, Artikel_Markup(Markup), QStringLiteral("Kalenderblatt"));
-  d.Drucken_RTF->saveFile(plat::mapPath(Ausdruck_Datei()), plat::RichTextBox::RtfFile);
+  d.Drucken_RTF->saveFile(Ausdruck_Datei(), plat::RichTextBox::RtfFile);
   d.Externer_Aufruf();
   d.ShowModal(Besitzer);
   Kalenderblatt_drucken = false;

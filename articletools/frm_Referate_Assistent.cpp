@@ -8,8 +8,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
-#include "platform/sys/Folders.h"
-#include "platform/sys/Paths.h"
+#include "platform/sys/Files.h"
+
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/frm_Info.h"
@@ -234,9 +234,7 @@ void frm_Referate_Assistent::Referate_Laden() {
       [&] { RS_Referate = DB_Lexikon->OpenRecordset(Sortierte_Referate + u';', plat::dbOpenDynaset); });
   plat::tryStep([&] { RS_Referate->MoveFirst(); });
   plat::tryStep([&] { Aktueller_Eintrag_ = float(ID_von(*RS_Referate)); });
-  plat::tryStep([&] {
-    TXC1->load(plat::mapPath(Referat_Eintrag_RTF(qint64(Aktueller_Eintrag_))), plat::TextEditor::Rtf);
-  });
+  plat::tryStep([&] { TXC1->load(Referat_Eintrag_RTF(qint64(Aktueller_Eintrag_)), plat::TextEditor::Rtf); });
 }
 
 void frm_Referate_Assistent::Referat_Liste_Fuellen() {
@@ -272,7 +270,7 @@ void frm_Referate_Assistent::Referate_Neu_Oeffnen() {
 
 void frm_Referate_Assistent::Eintrag_Sichern() {
   RS_Referate->FindFirst(QStringLiteral("ID = ?"), {qint64(Aktueller_Eintrag_)});
-  TXC1->save(plat::mapPath(Referat_Eintrag_RTF(qint64(Aktueller_Eintrag_))), plat::TextEditor::Rtf);
+  TXC1->save(Referat_Eintrag_RTF(qint64(Aktueller_Eintrag_)), plat::TextEditor::Rtf);
 }
 
 bool frm_Referate_Assistent::Referat_Frage() {
@@ -311,7 +309,7 @@ void frm_Referate_Assistent::Referat_Artikel_Liste_Click(int Index) {
   if (Tag.isEmpty()) return;
   RS_Referate->FindFirst(QStringLiteral("ID = ?"), {Tag.toLongLong()});
   Aktueller_Eintrag_ = float(ID_von(*RS_Referate));
-  TXC1->load(plat::mapPath(Referat_Eintrag_RTF(ID_von(*RS_Referate))), plat::TextEditor::Rtf);
+  TXC1->load(Referat_Eintrag_RTF(ID_von(*RS_Referate)), plat::TextEditor::Rtf);
   Referat_Liste_Fuellen();
 }
 
@@ -399,8 +397,8 @@ void frm_Referate_Assistent::btn_Referat_Zusammensetzen_MouseDown() {
   RS_Referate->MoveFirst();
   TXC1->setText(QString());
   for (; !RS_Referate->Eof(); RS_Referate->MoveNext()) {
-    TXC1->insert(plat::mapPath(Referat_Eintrag_RTF(ID_von(*RS_Referate))), plat::TextEditor::Rtf);
-    TXC1->insert(plat::mapPath(Leerzeilen_Datei()), plat::TextEditor::Html);
+    TXC1->insert(Referat_Eintrag_RTF(ID_von(*RS_Referate)), plat::TextEditor::Rtf);
+    TXC1->insert(Leerzeilen_Datei(), plat::TextEditor::Html);
   }
   Aktueller_Eintrag_ = -1;
   Referat_Liste_Fuellen();

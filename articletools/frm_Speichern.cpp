@@ -7,8 +7,8 @@
 #include "platform/core/Variant.h"
 #include "platform/richtext/TextEditor.h"
 #include "platform/sys/Drives.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/Folders.h"
-#include "platform/sys/Paths.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
@@ -312,9 +312,9 @@ plat::TextEditor* frm_Speichern::Dokument_Waehlen() {
   RTF_Konvertierung(*k.RTF1, Artikel_Markup(plat::asText(RS_Artikel->Field(QStringLiteral("Artikel")))),
                     k.Headline->Caption());
   const QString Ausdruck = Pfad_Bereinigen(Support_Pfad + QStringLiteral("\\Ausdruck.rtf"));
-  k.RTF1->saveFile(plat::mapPath(Ausdruck), plat::RichTextBox::RtfFile);
+  k.RTF1->saveFile(Ausdruck, plat::RichTextBox::RtfFile);
   k.TXC1->setText(QString());
-  k.TXC1->load(plat::mapPath(Ausdruck), plat::TextEditor::Rtf);
+  k.TXC1->load(Ausdruck, plat::TextEditor::Rtf);
   return k.TXC1;
 }
 
@@ -332,7 +332,7 @@ void frm_Speichern::Datei_Speichern() {
       if (Antwort != plat::vbYes) return;
     }
     plat::TextEditor* Dokument = Dokument_Waehlen();
-    Dokument->save(plat::mapPath(Zieldatei()), Speicherformat[Formatindex(SD_Extension->Caption())].Code);
+    Dokument->save(Zieldatei(), Speicherformat[Formatindex(SD_Extension->Caption())].Code);
   } catch (const plat::Error&) {
     Sicherungsfehler();
     return;

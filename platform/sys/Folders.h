@@ -4,7 +4,6 @@
 // them and mapped inside (Paths.h).
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,13 +18,5 @@ QStringList subfolders(const QString& folder);
 // The user's documents folder (a real path), created when missing; the home
 // folder when there is none.
 QString documentsFolder();
-
-// Whether the path names a regular file (not a folder, FIFO or device).
-bool fileExists(const QString& path);
-// Writes the bytes as the file's whole content, replacing it at once (an
-// earlier content stays whole when writing fails). Throws plat::Error 75.
-void writeFile(const QString& path, const QByteArray& bytes);
-// Deletes the file; true when none is left. A missing file is no error.
-bool removeFile(const QString& path);
 
 }  // namespace plat

@@ -2,7 +2,6 @@
 // and the scaled window, the close button at the bar's right end, the drag.
 #include "ShellTestSupport.h"
 #include "platform/draw/Picture.h"
-#include "platform/sys/Paths.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Variablen.h"
@@ -59,9 +58,8 @@ TEST_F(DialograhmenTest, PanelSizedWindowAndCloseButtonAtBothScales) {
     Vorbereiten(Standardinstallation(), w, h);
     frm_Rahmenprobe f;
     f.Load();
-    const double Balken =
-        plat::loadPicture(plat::mapPath(Bitmap_Pfad(QStringLiteral("menubalken.bmp")))).height() *
-        Twips_pro_Pixel;  // the bitmap's height in pixels
+    const double Balken = plat::loadPicture(Bitmap_Pfad(QStringLiteral("menubalken.bmp"))).height() *
+                          Twips_pro_Pixel;  // the bitmap's height in pixels
     EXPECT_DOUBLE_EQ(f.Titel->Height(), Balken - Twips_pro_Pixel);
     EXPECT_NEAR(f.Panel->Width(), 4515 * Skalierung, 1);
     EXPECT_NEAR(f.Panel->Height(), 3615 * Skalierung, 1);
