@@ -59,7 +59,7 @@ TEST_F(InfoAusdruckTest, SizesAtBothDesigns) {
     EXPECT_NEAR(f.Height(), f.Info_Titel_A->Height() / 1.1 + f.Info_Pic_A->Height(), 15);
     f.Unload();
     plat::Form::discardAll();
-    Globale_Zuruecksetzen();
+    Variablen_Zuruecksetzen();
   }
 }
 
