@@ -45,6 +45,7 @@ void Variablen_Zuruecksetzen() {
   Englisch_Richtung = QStringLiteral("Englisch");
   Zuruecksetzen(Antwort_Ja, Beenden_offen, Aktive_Seite, Minimieren_laeuft, Naechstes_Lexikon,
                 Listenposition_halten, Sondermodus_Kennung);
+  Zuruecksetzen(Referat_speichern, Referat_drucken, Kalenderblatt_drucken);
 
   Zuruecksetzen(Nur_Neuzeichnen, Artikel_Startzeile, Artikel_Zeilenzahl, Artikel_Sichtzeilen, Sprungziele,
                 Seiten_Textfarbe, Links_Gesperrt);

@@ -99,6 +99,12 @@ inline QString Englisch_Richtung = QStringLiteral("Englisch");
 inline QString Naechstes_Lexikon;
 inline bool Listenposition_halten = false;
 inline QString Sondermodus_Kennung;
+// Set by their callers right around the modal showing of the save dialog and
+// the print preview: the dialog then takes the paper manager's editor or the
+// calendar's Ausdruck.rtf instead of the main window's article.
+inline bool Referat_speichern = false;
+inline bool Referat_drucken = false;
+inline bool Kalenderblatt_drucken = false;
 
 // --- Renderer state shared with the scroll handlers ---
 inline int Nur_Neuzeichnen = 0;

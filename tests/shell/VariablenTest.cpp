@@ -36,6 +36,7 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
   Hauptfenster_Handle = 5;
   Listen_Scrollrichtung = -1;
   MM_Takt.store(17);
+  Referat_speichern = Referat_drucken = Kalenderblatt_drucken = true;
 
   Variablen_Zuruecksetzen();
 
@@ -49,6 +50,7 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
         &Sondermodus_Kennung})
     EXPECT_TRUE(s->isEmpty()) << s->toStdString();
   EXPECT_EQ(Bildschirm_Breite, 0);
+  EXPECT_FALSE(Referat_speichern || Referat_drucken || Kalenderblatt_drucken);
   EXPECT_EQ(Twips_pro_Pixel, 15);
   EXPECT_EQ(Design_Breite, 800);
   EXPECT_EQ(Design_Hoehe, 600);
