@@ -129,6 +129,7 @@ void frm_QuizFrage::Design() {
   Titelzeile(lbl_Info(2), 264, 380, 109, 16, QStringLiteral("Musik und Sound"));
   Option(lbl_Spielerzahl(0), 428, 260, 7, 16, QStringLiteral("1"));
   Option(lbl_Spielerzahl(1), 500, 260, 7, 16, QStringLiteral("2"));
+  for (int i = 0; i < 2; ++i) lbl_Spielerzahl(i)->setAutoSize(true);
   const double Spalten[] = {428, 500, 564};
   const char* Fragen[] = {"10", "25", "50"};
   const char* Zeiten[] = {"10", "20", "30"};
@@ -190,9 +191,9 @@ void frm_QuizFrage::Design() {
   Beschriftung(lbl_Restzeit, QStringLiteral("30"), 20.25, plat::vbCenter);
   lbl_Restzeit->setFontBold(true);
   pic_Zeit_Punkt(0)->Move(696, 12, 16, 16);
-  pic_Zeit_Punkt(0)->setBorderStyle(0);
+  // The ring's dots take the size of the dot bitmap, which grows with the design.
+  Bildhalter(pic_Zeit_Punkt(0), false);
   pic_Zeit_Punkt(0)->setPicture(quizbild::Zeitpunkt());
-  pic_Zeit_Punkt(0)->hide();
   Bildhalter(pic_Hintergrund, false);
   pic_Hintergrund->Move(480, 124, 237, 209);
   Line1->setPoints(100, 436, 752, 436);

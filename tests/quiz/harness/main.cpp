@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
   Lexikon_Anmeldungen();
-  Aufrufe.Hauptfenster_Starten.Anmelden([] { Aufrufe.Quiz_starten(); });
+  Hauptfenster_Oeffnen = [] { Aufrufe.Quiz_starten(); };
   return Lexikon_Main(argc, argv);
 }
