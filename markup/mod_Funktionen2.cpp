@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "markup/Medien_Pfade.h"
-#include "markup/Medien_Uebergabe.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Variant.h"
 #include "platform/core/Vb.h"
@@ -14,6 +13,7 @@
 #include "platform/forms/Screen.h"
 #include "platform/mm/Mci.h"
 #include "platform/sys/Paths.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -112,9 +112,11 @@ void Fenster_entfernen(const Host_t& Host, int n, bool Fehler_ignorieren) {
 // --- Hand-overs of the kinds without a floating window ---
 
 void Diashow_Starten(const QString& Tabelle_angefragt, const Host_t& Host) {
-  const Medien_Uebergabe& U = Medien_Uebergaben;
-  if (!U.Diashow_Zeigen || !U.Dia_Timer || !U.Diashow_Anzeigen)
-    throw plat::Error(QStringLiteral("Die Diashow steht nicht zur Verfügung."));
+  // Nothing is stopped or hidden for a show that cannot run.
+  const std::initializer_list<const Fensteraufruf_Basis*> Diashow = {
+      &Aufrufe.Diashow_Zeigen, &Aufrufe.Diashow_Dia_Timer, &Aufrufe.Diashow_Anzeigen};
+  for (const Fensteraufruf_Basis* e : Diashow)
+    if (!e->Angemeldet()) e->Nicht_angemeldet();
   if (!DB_Hotspot) throw plat::Error(QStringLiteral("Die Datenbank der Diashows ist nicht geöffnet."));
   // The name comes from the database's content: only a slide-show table of Hotspot.mdb opens.
   QString Tabelle;
@@ -138,10 +140,10 @@ void Diashow_Starten(const QString& Tabelle_angefragt, const Host_t& Host) {
     }
   }
   Host.Fenster->Hide();
-  U.Diashow_Zeigen();
-  U.Dia_Timer(true);
-  U.Diashow_Anzeigen();
-  U.Dia_Timer(false);
+  Aufrufe.Diashow_Zeigen();
+  Aufrufe.Diashow_Dia_Timer(true);
+  Aufrufe.Diashow_Anzeigen();
+  Aufrufe.Diashow_Dia_Timer(false);
 }
 
 void Objekt_3D_Oeffnen(const QString& A, const QString& Titel, const Host_t& Host) {
@@ -180,9 +182,7 @@ void Objekt_3D_Oeffnen(const QString& A, const QString& Titel, const Host_t& Hos
 bool Weitergeben(const QString& Art, const QString& R, const QString& A, const QString& Titel,
                  const Host_t& Host) {
   if (Art == QLatin1String("AVI")) {
-    if (!Medien_Uebergaben.Video)
-      throw plat::Error(QStringLiteral("Das Videofenster steht nicht zur Verfügung."));
-    Medien_Uebergaben.Video(Titel, R);
+    Aufrufe.Video_Form_Spezifizieren(Titel, R);
   } else if (Art == QLatin1String("LNK")) {
     Internetseite_Oeffnen(Titel, A);
   } else if (Art == QLatin1String("LLK")) {

@@ -4,6 +4,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Paths.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Hintergrund.h"
 #include "shell/mod_Datenbanken.h"
 #include "shell/mod_Funktionen.h"
@@ -53,7 +54,7 @@ bool Main() {
   try {
     Datenbanken_Oeffnen();
     Verlauf_Laden();
-    if (Hauptfenster_Oeffnen) Hauptfenster_Oeffnen();
+    Aufrufe.Hauptfenster_Starten();
   } catch (const std::exception& e) {
     plat::MsgBox(QStringLiteral("Das Programm kann nicht gestartet werden.") + Zeilenumbruch + Zeilenumbruch +
                      plat::errorText(e),

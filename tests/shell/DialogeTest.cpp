@@ -148,7 +148,8 @@ TEST_F(DialogTest, TheViewerStartsOncePerMarkerAndOnlyForTheExactMarker) {
   box.setTag(QStringLiteral("3D laden"));
   for (int i = 0; i < 5; ++i) box.Timer1_Timer();
   ASSERT_EQ(starts.starts().size(), 1);
-  EXPECT_EQ(starts.starts()[0].program, plat::mapPath(App_Pfad + QStringLiteral("\\3D_Objekte.exe")));
+  // The viewer is the launcher in the installation folder.
+  EXPECT_EQ(starts.starts()[0].program, plat::mapPath(App_Pfad + QStringLiteral("\\3D_Objekte")));
   EXPECT_TRUE(starts.starts()[0].arguments.isEmpty());
   EXPECT_EQ(box.Tag(), QString());
 }
@@ -344,6 +345,17 @@ TEST_F(MinimierenTest, TheEndOfTheDesktopSessionIsNotHeldUp) {
   frm_Minimieren_().Sitzung_endet();
   EXPECT_TRUE(frm_Minimieren_().closeRequested());
   EXPECT_EQ(a.Formulare, 0);
+}
+
+TEST_F(MinimierenTest, ACancelledSessionEndStillAsksAtTheNextClose) {
+  Seite.pic_Minimieren->fireMouseDown(1, 0, 2, 2);
+  frm_Minimieren_().Sitzung_endet();
+  // The user cancelled the session end; the program runs on.
+  QCoreApplication::processEvents();
+  Antwort a([](plat::Form& f) { static_cast<frm_Beenden&>(f).Btn_Nein->fireMouseDown(1, 0, 1, 1); });
+  EXPECT_FALSE(frm_Minimieren_().closeRequested());
+  EXPECT_EQ(a.Formulare, 1);
+  EXPECT_TRUE(frm_Minimieren_().isLoaded());
 }
 
 TEST_F(MinimierenTest, ThePictureShowsItsPointedAtStateWhileThePointerIsOnIt) {
