@@ -26,6 +26,8 @@ const QStringList Noch_nicht_gebaut = {
     "frm_Lesezeichen.ShowModal",
     "frm_Referate_Assistent.ShowModal",
     "frm_Info_Ausdruck.ShowModal",
+    "frm_Artikel.Artikel_Anzeigen",
+    "frm_Artikel.ShowModal",
     "frm_HotSpot.Hotspot_Seite_Initialisieren",
     "frm_HotSpot.Show",
     "frm_Video.Form_Spezifizieren",

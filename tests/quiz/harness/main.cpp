@@ -5,6 +5,6 @@
 
 int main(int argc, char** argv) {
   Lexikon_Anmeldungen();
-  Hauptfenster_Oeffnen = [] { Aufrufe.Quiz_starten(); };
+  Aufrufe.Hauptfenster_Starten.Anmelden([] { Aufrufe.Quiz_starten(); });
   return Lexikon_Main(argc, argv);
 }
