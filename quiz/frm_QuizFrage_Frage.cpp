@@ -11,7 +11,6 @@
 #include "platform/core/Strings.h"
 #include "platform/mm/Mci.h"
 #include "platform/mm/WaveSound.h"
-#include "platform/sys/Paths.h"
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/mod_Quiz.h"
 #include "shell/Dialograhmen.h"
@@ -61,7 +60,7 @@ void frm_QuizFrage::Frage_anzeigen() {
       plat::PictureBox* p;
       ~Zeigen() { p->show(); }
     } zeigen{pic_Gebiet};
-    pic_Gebiet->setPicture(plat::loadPicture(plat::mapPath(Pfad_Bereinigen(Datei))));
+    pic_Gebiet->setPicture(plat::loadPicture(Pfad_Bereinigen(Datei)));
   });
   tryStep([&] { pic_Hintergrund->hide(); });
   QString pic, Snd;
@@ -100,8 +99,8 @@ void frm_QuizFrage::Frage_Bild_zeigen(const QString& pic) {
     plat::PictureBox* p;
     ~Zeigen() { p->show(); }
   } zeigen{pic_Hintergrund};
-  pic_Hintergrund->setPicture(plat::loadPicture(
-      plat::mapPath(Pfad_Bereinigen(Medien_Pfad + Ordner_Quiz_Bilder + pic + QStringLiteral(".jpg")))));
+  pic_Hintergrund->setPicture(
+      plat::loadPicture(Pfad_Bereinigen(Medien_Pfad + Ordner_Quiz_Bilder + pic + QStringLiteral(".jpg"))));
   pic_Hintergrund->setTop(pic_Zeit_Punkt(6)->Top() + 30 * Skalierung);
   pic_Hintergrund->setLeft(pic_Zeit_Punkt(9)->Left() - pic_Hintergrund->Width());
   pic_Hintergrund->show();
@@ -151,8 +150,7 @@ void frm_QuizFrage::Antworten_mischen() {
 // the countdown starts only afterwards.
 void frm_QuizFrage::Frage_Sound_spielen(const QString& Snd) {
   if (!Fragen_Disc_gefunden()) return;
-  const QString f =
-      plat::mapPath(Pfad_Bereinigen(Medien_Pfad + Ordner_Quiz_Sounds + Snd + QStringLiteral(".mp3")));
+  const QString f = Pfad_Bereinigen(Medien_Pfad + Ordner_Quiz_Sounds + Snd + QStringLiteral(".mp3"));
   // Not a wave file: the call ends the music of the one sound channel, nothing more.
   plat::sndPlaySound(f, plat::SND_ASYNC);
   Mci(QStringLiteral("open ") + plat::mciQuote(f) + QStringLiteral(" type mpegvideo alias media"));

@@ -5,7 +5,6 @@
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Numbers.h"
 #include "platform/mm/WaveSound.h"
-#include "platform/sys/Paths.h"
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/frm_QuizInfo.h"
 #include "quiz/mod_Quiz.h"
@@ -23,8 +22,7 @@ QString Ganz(float v) { return QString::number(qint64(v)); }
 
 void Quiz_Sound(const QString& Name, quint32 Modus) {
   if (!Sound_an) return;
-  plat::sndPlaySound(plat::mapPath(Pfad_Bereinigen(Support_Pfad + u'\\' + Name + QStringLiteral(".wav"))),
-                     Modus);
+  plat::sndPlaySound(Pfad_Bereinigen(Support_Pfad + u'\\' + Name + QStringLiteral(".wav")), Modus);
 }
 
 void frm_QuizFrage::Musik(const QString& Datei) { Quiz_Sound(Datei, Musikmodus); }

@@ -10,7 +10,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Installation.h"
-#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -56,7 +55,7 @@ void Quiz_Voreinstellungen() {
 
 void Quiz_Datenbank_oeffnen() {
   try {
-    DB_Quiz = plat::Database::open(plat::mapPath(Quiz_Datei()), false, false,
+    DB_Quiz = plat::Database::open(Quiz_Datei(), false, false,
                                    QStringLiteral(";pwd=") + plat::setting(QStringLiteral("Quiz_Passwort")));
   } catch (const plat::Error& e) {
     throw Quiz_Fehler(QStringLiteral("Die Quizdatenbank „%1“ kann nicht geöffnet werden."), e);
