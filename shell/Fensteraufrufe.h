@@ -30,7 +30,7 @@ class Fensteraufruf_Basis {
   explicit Fensteraufruf_Basis(const char* Name);
   Fensteraufruf_Basis(const Fensteraufruf_Basis&) = delete;
   Fensteraufruf_Basis& operator=(const Fensteraufruf_Basis&) = delete;
-  virtual ~Fensteraufruf_Basis() = default;
+  virtual ~Fensteraufruf_Basis();
 
   // "frm_Suchen.ShowModal": the window and its procedure.
   const QString& Name() const { return Name_; }
