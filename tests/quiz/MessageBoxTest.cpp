@@ -59,7 +59,7 @@ TEST_F(MessageBoxTest, SizesAndPlacesAtBothDesigns) {
     EXPECT_EQ(B().Titel->picture().height() - 1, int(std::lround(px(B().Titel->Height()))));
     Bildschirmfoto(B().window(), QStringLiteral("quizinfo_%1").arg(w));
     plat::Form::discardAll();
-    Globale_Zuruecksetzen();
+    Variablen_Zuruecksetzen();
   }
 }
 

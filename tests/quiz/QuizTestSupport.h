@@ -60,7 +60,6 @@ class QuizTest : public KernbuchFixture {
     KernbuchFixture::TearDown();
     plat::mm::setBackend(nullptr);
     Quiz_Zufallsquelle_fuer_Tests = nullptr;
-    Quiz_Globale_Zuruecksetzen();
   }
 
   int Antworten(plat::ModalRequest& r) {
@@ -76,23 +75,6 @@ class QuizTest : public KernbuchFixture {
       r.form->Unload();
     }
     return 0;
-  }
-
-  static void Quiz_Globale_Zuruecksetzen() {
-    DB_Quiz.reset();
-    RS_Quizfragen.reset();
-    Spielerzahl = 1;
-    Fragen_pro_Spieler = 10;
-    Zeit_pro_Frage = 30;
-    Sound_an = true;
-    Name_Spieler1 = QStringLiteral("Spieler 1");
-    Name_Spieler2 = QStringLiteral("Spieler 2");
-    Aktueller_Spieler = 0;
-    Restfragen_Spieler1 = Restfragen_Spieler2 = 0;
-    Punkte_Spieler1 = Punkte_Spieler2 = Richtig_Spieler1 = Richtig_Spieler2 = 0;
-    Restzeit_Zehntel = 0;
-    Frage_laeuft = false;
-    Links_Gesperrt = false;
   }
 
   void Fragen(int n) {
