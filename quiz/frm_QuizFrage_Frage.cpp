@@ -11,6 +11,7 @@
 #include "platform/core/Strings.h"
 #include "platform/mm/Mci.h"
 #include "platform/mm/WaveSound.h"
+#include "platform/sys/Files.h"
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/mod_Quiz.h"
 #include "shell/Dialograhmen.h"
@@ -36,6 +37,17 @@ bool Fragen_Disc_gefunden() {
   return !CD_Suche_abgebrochen;
 }
 
+// Shows the box when the step ends, also when loading its picture failed.
+struct Danach_zeigen {
+  plat::PictureBox* Box;
+  ~Danach_zeigen() { Box->show(); }
+};
+
+// A file named by a row of the store, which must stay inside its folder.
+QString Quizdatei(const QString& Ordner, const QString& Name) {
+  return Pfad_Bereinigen(plat::fileInFolder(Ordner, Name));
+}
+
 void Mci(const QString& Befehl) {
   plat::mciSendString(Befehl);
   plat::DoEvents();
@@ -54,13 +66,10 @@ void frm_QuizFrage::Frage_anzeigen() {
   });
   tryStep([&] {
     pic_Gebiet->hide();
-    const QString Datei = Support_Pfad + QStringLiteral("\\schrift") +
-                          plat::Trim(Quizfeld(QStringLiteral("B_ID"))) + QStringLiteral(".bmp");
-    struct Zeigen {
-      plat::PictureBox* p;
-      ~Zeigen() { p->show(); }
-    } zeigen{pic_Gebiet};
-    pic_Gebiet->setPicture(plat::loadPicture(Pfad_Bereinigen(Datei)));
+    const Danach_zeigen zeigen{pic_Gebiet};
+    pic_Gebiet->setPicture(plat::loadPicture(Quizdatei(
+        Support_Pfad,
+        QStringLiteral("schrift") + plat::Trim(Quizfeld(QStringLiteral("B_ID"))) + QStringLiteral(".bmp"))));
   });
   tryStep([&] { pic_Hintergrund->hide(); });
   QString pic, Snd;
@@ -95,12 +104,9 @@ void frm_QuizFrage::Spielstand_schreiben() {
 // painted before the display goes on. A cancelled disc prompt leaves it out.
 void frm_QuizFrage::Frage_Bild_zeigen(const QString& pic) {
   if (!Fragen_Disc_gefunden()) return;
-  struct Zeigen {
-    plat::PictureBox* p;
-    ~Zeigen() { p->show(); }
-  } zeigen{pic_Hintergrund};
+  const Danach_zeigen zeigen{pic_Hintergrund};
   pic_Hintergrund->setPicture(
-      plat::loadPicture(Pfad_Bereinigen(Medien_Pfad + Ordner_Quiz_Bilder + pic + QStringLiteral(".jpg"))));
+      plat::loadPicture(Quizdatei(Medien_Pfad + Ordner_Quiz_Bilder, pic + QStringLiteral(".jpg"))));
   pic_Hintergrund->setTop(pic_Zeit_Punkt(6)->Top() + 30 * Skalierung);
   pic_Hintergrund->setLeft(pic_Zeit_Punkt(9)->Left() - pic_Hintergrund->Width());
   pic_Hintergrund->show();
@@ -150,7 +156,7 @@ void frm_QuizFrage::Antworten_mischen() {
 // the countdown starts only afterwards.
 void frm_QuizFrage::Frage_Sound_spielen(const QString& Snd) {
   if (!Fragen_Disc_gefunden()) return;
-  const QString f = Pfad_Bereinigen(Medien_Pfad + Ordner_Quiz_Sounds + Snd + QStringLiteral(".mp3"));
+  const QString f = Quizdatei(Medien_Pfad + Ordner_Quiz_Sounds, Snd + QStringLiteral(".mp3"));
   // Not a wave file: the call ends the music of the one sound channel, nothing more.
   plat::sndPlaySound(f, plat::SND_ASYNC);
   Mci(QStringLiteral("open ") + plat::mciQuote(f) + QStringLiteral(" type mpegvideo alias media"));

@@ -161,6 +161,21 @@ TEST_F(DisplayTest, ACancelledDiscPromptSkipsPictureAndSoundAndAsksForEach) {
   EXPECT_EQ(Q().lbl_Frage->Caption(), QStringLiteral("Frage 1"));  // the rest is shown
 }
 
+// Names from the store may not leave their folders; the rest of the question is shown.
+TEST_F(DisplayTest, MediaNamesThatLeaveTheirFolderAreNotOpened) {
+  tools::QuizQuestion q = Frage(1);
+  q.pic = QStringLiteral("..\\..\\..\\Support\\schrift1");
+  q.snd = QStringLiteral("../../klang");
+  b.addQuizQuestion(q);
+  b.addFile(QStringLiteral("klang.mp3"),
+            [](const QString& p) { tools::writeWav(p, tools::SoundKind::Melody, 300); });
+  Zeigen();
+  EXPECT_TRUE(Q().pic_Hintergrund->picture().isNull());
+  EXPECT_TRUE(Mediabefehle().isEmpty());
+  EXPECT_TRUE(Hinweise.isEmpty());
+  EXPECT_EQ(Q().lbl_Frage->Caption(), QStringLiteral("Frage 1"));
+}
+
 TEST_F(DisplayTest, TheAnswerUnderThePointerIsColouredOnlyWhileTheQuestionRuns) {
   b.addQuizQuestion(Frage(1));
   Zeigen();
