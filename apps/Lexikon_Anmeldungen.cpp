@@ -8,4 +8,6 @@ void Lexikon_Anmeldungen() {
   Hauptfenster_Anmelden();
   Suche_Anmelden();
   Artikelwerkzeuge_Anmelden();
+#include "quiz/Anmelden.h"
+  Quiz_Anmelden();
 }

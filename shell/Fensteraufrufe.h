@@ -153,6 +153,11 @@ struct Fensteraufrufe {
   Fensteraufruf<void(double Links, double Oben)> Artikel_Move{"frm_Artikel.Move"};
   Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
 
+  // Separate article window (articletools): loads it hidden and shows the
+  // entry ID in it; then modal over the owner, returning when it has closed.
+  Fensteraufruf<void(long ID)> Artikel_Anzeigen{"frm_Artikel.Artikel_Anzeigen"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
+
   // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
   // holds; false when that failed. Then the page is shown modeless.
   Fensteraufruf<bool()> Hotspot_Seite_Initialisieren{"frm_HotSpot.Hotspot_Seite_Initialisieren"};
@@ -173,6 +178,21 @@ struct Fensteraufrufe {
   Fensteraufruf<void()> Diashow_Zeigen{"frm_Diashow.Show"};
   Fensteraufruf<void(bool Ein)> Diashow_Dia_Timer{"frm_Diashow.Dia_Timer"};
   Fensteraufruf<void()> Diashow_Anzeigen{"frm_Diashow.Diashow_Anzeigen"};
+
+  // Quiz (quiz): the quiz from the main window; and the quiz page's procedures
+  // by which the start page starts a game on its question of the day (the page
+  // loaded and hidden, its set-up options, its question area shown, the
+  // current row of RS_Quizfragen displayed and started, the page shown).
+  Fensteraufruf<void()> Quiz_starten{"mod_Quiz.Quiz_starten"};
+  Fensteraufruf<void()> Quiz_Hide{"frm_QuizFrage.Hide"};
+  Fensteraufruf<void()> Quiz_Show{"frm_QuizFrage.Show"};
+  Fensteraufruf<void(int Index)> Quiz_lbl_Fragenzahl_Click{"frm_QuizFrage.lbl_Fragenzahl_Click"};
+  Fensteraufruf<void(int Index)> Quiz_lbl_Spielerzahl_Click{"frm_QuizFrage.lbl_Spielerzahl_Click"};
+  Fensteraufruf<void(int Index)> Quiz_lbl_Zeit_Click{"frm_QuizFrage.lbl_Zeit_Click"};
+  Fensteraufruf<void()> Quiz_lbl_AusAn_Click{"frm_QuizFrage.lbl_AusAn_Click"};
+  Fensteraufruf<void()> Quiz_Fragen_Container_Zeigen{"frm_QuizFrage.Fragen_Container.Show"};
+  Fensteraufruf<void()> Quiz_Frage_anzeigen{"frm_QuizFrage.Frage_anzeigen"};
+  Fensteraufruf<void()> Quiz_Frage_starten{"frm_QuizFrage.Frage_starten"};
 };
 
 inline Fensteraufrufe Aufrufe;
