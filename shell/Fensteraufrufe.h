@@ -131,6 +131,8 @@ struct Fensteraufrufe {
   // hidden mode); owner nullptr for none.
   Fensteraufruf<void(plat::Form* Besitzer, const QString& Text)> Info_Ausdruck_Zeigen{
       "frm_Info_Ausdruck.ShowModal"};
+  // The separate article window on the entry with this ID, modal over the owner.
+  Fensteraufruf<void(plat::Form* Besitzer, long ID)> Artikelfenster_Zeigen{"frm_Artikel.Artikel_Anzeigen"};
 
   // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
   // holds; false when that failed. Then the page is shown modeless.
