@@ -132,6 +132,8 @@ void frm_HotSpot::Panorama_Zeichnen() {
     HotSpot_Pic->setAutoRedraw(true);
     QString Wurzel;
     if (!Streifen_Orten(Wurzel)) return;
+    // The view's full height first, so that the strips' last row is drawn too.
+    HotSpot_Pic->setHeight(Sicht_Hoehe * plat::Screen::TwipsPerPixelY());
     const long o = Panorama_Versatz;
     Streifen_Laden(Wurzel, long(Fix(o / Streifenbreite(pic_Streifen))));
     const long W = CLng(Streifenbreite(pic_Streifen));
@@ -139,7 +141,6 @@ void frm_HotSpot::Panorama_Zeichnen() {
       Streifen_Laden(Wurzel, long(Fix(double(o + x) / W)));
       HotSpot_Pic->PaintPicture(pic_Streifen->picture(), double(x - o % W), 0);
     }
-    HotSpot_Pic->setHeight(Sicht_Hoehe * plat::Screen::TwipsPerPixelY());
     HotSpot_Pic->Refresh();
     Panorama_Block_Setzen();
   });
