@@ -91,8 +91,9 @@ void frm_Video::Video_Einrichten() {
 }
 
 void frm_Video::Form_Spezifizieren(const QString& Unterschrift, const QString& vidDatei) {
-  Video_Anforderung = vidDatei;
+  // The load sets the design values; the request is kept after it.
   Load();
+  Video_Anforderung = vidDatei;
   lbl_Unterschrift->setAutoSize(true);
   lbl_Unterschrift->setCaption(Unterschrift);
   lbl_Unterschrift->setWidth(ScaleWidth() - 2 * lbl_Unterschrift->Left());
