@@ -117,6 +117,8 @@ void frm_Diashow::Diashow_Anzeigen() {
   Dia_Zeit = 0;
   float Naechster = 0;
   surface()->Cls();
+  // Any key ends the show: the window's surface takes the keys.
+  surface()->setFocus();
   while (Dia_Timer->Enabled() && !RS_Dia_Ablauf->Eof()) {
     if (Dia_Zeit >= Naechster) {
       if (!Schritt_Spielen()) return;
