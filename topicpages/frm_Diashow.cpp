@@ -157,6 +157,15 @@ bool frm_Diashow::Schritt_Spielen() {
   return Bild_Zeichnen(Pfad, Zahl("Pos_X"), plat::CInt(Zahl("Pos_Y")), int(Zahl("Effekt")));
 }
 
+void frm_Diashow::Streifen_Zeichnen(const QList<QRect>& Gruppe, const plat::Picture& Bild) {
+  plat::Canvas& Streifen = Dia_Fenster->canvas();
+  for (const QRect& r : Gruppe) {
+    plat::BitBlt(Streifen, r.x(), r.y(), r.width(), r.height(), Bild, r.x(), r.y(), plat::SRCCOPY);
+    Dia_Fenster->Refresh();
+    plat::DoEvents();
+  }
+}
+
 bool frm_Diashow::Bild_Zeichnen(const QString& Pfad, double X, double Y, int Effekt) {
   Dia->setPicture(plat::loadPicture(Pfad));
   const plat::Picture& Bild = Dia->picture();
@@ -177,11 +186,7 @@ bool frm_Diashow::Bild_Zeichnen(const QString& Pfad, double X, double Y, int Eff
       MM_Takt.store(0);
       // After a key the rest of the transition is not drawn.
       if (!Dia_Timer->Enabled()) break;
-      for (const QRect& r : g) {
-        plat::BitBlt(Streifen, r.x(), r.y(), r.width(), r.height(), Bild, r.x(), r.y(), plat::SRCCOPY);
-        Dia_Fenster->Refresh();
-        plat::DoEvents();
-      }
+      Streifen_Zeichnen(g, Bild);
     }
   }
   plat::BitBlt(Hintergrund, x, y, W, H, Bild, 0, 0, plat::SRCCOPY);

@@ -6,6 +6,8 @@
 // always ends in the main window. 800 x 600 pixels, not scaled.
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <functional>
 
 #include "platform/forms/Forms.h"
@@ -36,6 +38,9 @@ class frm_Diashow : public plat::Form {
   void Dia_Timer_Timer() { Dia_Zeit += 1; }
   // What a key does: the show ends at once.
   void Diashow_Beenden();
+  // One strip (or the four bands of a cycle) of a transition: copied from the
+  // picture into the strip window, which is refreshed each time.
+  void Streifen_Zeichnen(const QList<QRect>& Gruppe, const plat::Picture& Bild);
 
  protected:
   void Design() override;
@@ -46,7 +51,7 @@ class frm_Diashow : public plat::Form {
  private:
   // Plays the current row; false when its disc prompt was cancelled.
   bool Schritt_Spielen();
-  // The media root of a row's file; nothing when the disc prompt was cancelled.
+  // Draws a picture step at once or with its transition.
   bool Bild_Zeichnen(const QString& Pfad, double X, double Y, int Effekt);
 };
 
