@@ -1,6 +1,5 @@
 #include "markup/mod_Funktionen2.h"
 
-#include <QFile>
 #include <optional>
 
 #include "markup/Medien_Pfade.h"
@@ -12,7 +11,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Screen.h"
 #include "platform/mm/Mci.h"
-#include "platform/sys/Paths.h"
+#include "platform/sys/Files.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "shell/mod_Funktionen.h"
@@ -70,11 +69,11 @@ std::optional<QString> Wurzel(const QString& Ort) {
   return Medien_Pfad;
 }
 
-// The real path of a file in a media folder; a name that leaves the folder is an error.
+// The path of a file in a media folder; a name that leaves the folder is an error.
 QString Mediendatei(const QString& Wurzel, const QString& Ordner, const QString& Datei) {
   if (!Dateiname_zulaessig(Datei))
     throw plat::Error(QStringLiteral("Der Dateiname „%1“ ist nicht zulässig.").arg(Datei), 52);
-  return plat::mapPath(Pfad_Bereinigen(Wurzel + Ordner + Datei));
+  return Pfad_Bereinigen(Wurzel + Ordner + Datei);
 }
 
 // --- Removing a window ---
@@ -161,14 +160,11 @@ void Objekt_3D_Oeffnen(const QString& A, const QString& Titel, const Host_t& Hos
     Wurzel = App_Pfad;
   }
   // One line of ANSI text without a line end: the title, ";" and the object's path.
-  const QString Pfad = plat::mapPath(Pfad_Bereinigen(App_Pfad + QStringLiteral("\\QT_VR.TXT")));
-  QFile::remove(Pfad);
-  QFile f(Pfad);
+  const QString Pfad = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\QT_VR.TXT"));
+  plat::removeFile(Pfad);
   const QString Zeile = QString(Titel).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) +
                         QLatin1Char(';') + Pfad_Bereinigen(Wurzel + Ordner_3DObjekte + Datei);
-  if (!f.open(QIODevice::WriteOnly) || f.write(plat::toAnsi(Zeile)) < 0)
-    throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Pfad), 75);
-  f.close();
+  plat::writeFile(Pfad, plat::toAnsi(Zeile));
   plat::DoEvents();
   frm_Info_Auswahl& Box = frm_Info_Auswahl_();
   Box.Load();

@@ -82,8 +82,8 @@ void Startbild_Laden() {
   frm_Hintergrund& Fenster = frm_Hintergrund_();
   plat::PictureBox* Bild = Fenster.tmp_Pic;
   try {
-    Bild->setPicture(plat::loadPicture(
-        plat::mapPath(Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\support\\start.bmp")))));
+    Bild->setPicture(
+        plat::loadPicture(Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\support\\start.bmp"))));
     Bild->setScaleMode(Fenster.scaleMode());
     Bild->Move((Fenster.ScaleWidth() - Bild->Width()) / 2, (Fenster.ScaleHeight() - Bild->Height()) / 2);
     Bild->setVisible(true);
