@@ -2,7 +2,6 @@
 
 #include "markup/Medien_Pfade.h"
 #include "platform/core/Error.h"
-#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -16,5 +15,5 @@ std::optional<QString> Medienwurzel(const QString& Ort) {
 QString Mediendatei_Pfad(const QString& Wurzel, const QString& Ordner, const QString& Datei) {
   if (!Dateiname_zulaessig(Datei))
     throw plat::Error(QStringLiteral("Der Dateiname „%1“ ist nicht zulässig.").arg(Datei), 52);
-  return plat::mapPath(Pfad_Bereinigen(Wurzel + Ordner + Datei));
+  return Pfad_Bereinigen(Wurzel + Ordner + Datei);
 }

@@ -11,7 +11,7 @@
 // or nothing when the user cancelled the disc prompt.
 std::optional<QString> Medienwurzel(const QString& Ort);
 
-// The real path of a file in a media folder (Ordner_Hotspot, ...) under a
-// root. The name comes from the database: one that would leave the folder is
-// an error.
+// The path of a file in a media folder (Ordner_Hotspot, ...) under a root,
+// as the platform's file functions take it. The name comes from the database: one that would leave the folder
+// is an error.
 QString Mediendatei_Pfad(const QString& Wurzel, const QString& Ordner, const QString& Datei);

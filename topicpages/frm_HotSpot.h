@@ -18,6 +18,7 @@
 #include <array>
 
 #include "markup/Medienfenster_Steuerelemente.h"
+#include "markup/Seiten_Scrollen.h"
 #include "markup/Seiten_Steuerelemente.h"
 #include "platform/forms/Forms.h"
 #include "platform/richtext/RichTextBox.h"
@@ -185,13 +186,9 @@ class frm_HotSpot : public plat::Form {
   void Panel_Neu_Zeichnen();
   void Seite_MouseDown(int Button, int Shift, double X, double Y);
   void Seite_MouseMove(int Button, int Shift, double X, double Y);
-  void btn_Artikel_Oben_MouseDown();
-  void btn_Artikel_Unten_MouseDown(int Index);
-  void btn_Artikel_MouseUp();
+  // The shared page scrolling on the panel (arrows, track, thumb, anchors).
+  Seiten_Scrollen Scrollen();
   void Timer2_Timer();
-  void S_HG1_MouseDown(int Button, int Shift, double X, double Y);
-  void S_HG1_MouseMove(int Button, int Shift, double X, double Y);
-  void S_HG1_MouseUp();
 
  protected:
   void Design() override;

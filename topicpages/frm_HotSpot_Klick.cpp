@@ -118,11 +118,7 @@ bool frm_HotSpot::Artikel_Link_Tag(const QString& Id) {
     Haupt.setTag(QStringLiteral("Kernbuch"));
     Haupt.Neues_Buch();
   }
-  Haupt.Listen_Container->setTag(QString::number(id));
-  Haupt.Seite->setTag(QString::number(id));
-  Haupt.Liste_Refresh();
-  Haupt.Liste_Click(0);
-  Haupt.Show();
+  Haupt.Eintrag_Oeffnen(long(id), true);
   Unload();
   plat::DoEvents();
   return false;

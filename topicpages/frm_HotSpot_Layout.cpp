@@ -102,22 +102,22 @@ frm_HotSpot::frm_HotSpot() : Form(QStringLiteral("frm_HotSpot")) {
 
   Seite.MouseDown = plat::handler(this, &frm_HotSpot::Seite_MouseDown);
   Seite.MouseMove = plat::handler(this, &frm_HotSpot::Seite_MouseMove);
-  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { btn_Artikel_Oben_MouseDown(); };
-  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { btn_Artikel_MouseUp(); };
-  btn_Artikel_Unten.MouseDown = [this](int i, int, int, double, double) { btn_Artikel_Unten_MouseDown(i); };
-  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { btn_Artikel_MouseUp(); };
+  btn_Artikel_Oben.Click = [this] { Scrollen().btn_Artikel_Oben_Click(); };
+  btn_Artikel_Unten.Click = [this](int) { Scrollen().btn_Artikel_Unten_Click(); };
+  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { Scrollen().btn_Artikel_Oben_MouseDown(); };
+  btn_Artikel_Unten.MouseDown = [this](int, int, int, double, double) {
+    Scrollen().btn_Artikel_Unten_MouseDown();
+  };
+  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { Scrollen().btn_Artikel_MouseUp(); };
+  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { Scrollen().btn_Artikel_MouseUp(); };
   Timer2.Timer = [this] { Timer2_Timer(); };
-  Timer4.Timer = [] { Darstellung_Bereit = true; };
-  S_HG1.MouseDown = plat::handler(this, &frm_HotSpot::S_HG1_MouseDown);
-  S_HG1.MouseMove = plat::handler(this, &frm_HotSpot::S_HG1_MouseMove);
-  S_HG1.MouseUp = [this](int, int, double, double) { S_HG1_MouseUp(); };
-  S_VG1.MouseDown = [this](int Button, int Shift, double X, double Y) {
-    S_HG1_MouseDown(Button, Shift, X, S_VG1->Top() + Y);
-  };
-  S_VG1.MouseMove = [this](int Button, int Shift, double X, double Y) {
-    S_HG1_MouseMove(Button, Shift, X, S_VG1->Top() + Y);
-  };
-  S_VG1.MouseUp = [this](int, int, double, double) { S_HG1_MouseUp(); };
+  Timer4.Timer = [] { Seiten_Scrollen::Darstellung_Erlauben(); };
+  S_HG1.MouseDown = [this](int, int, double, double Y) { Scrollen().S_HG1_MouseDown(Y); };
+  S_HG1.MouseMove = [this](int, int, double, double Y) { Scrollen().S_HG1_MouseMove(Y); };
+  S_HG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
+  S_VG1.MouseDown = [this](int, int, double, double) { Scrollen().S_VG1_MouseDown(); };
+  S_VG1.MouseMove = [this](int, int, double, double Y) { Scrollen().S_VG1_MouseMove(Y); };
+  S_VG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
 }
 
 void frm_HotSpot::Design() {

@@ -1,6 +1,7 @@
 // The topic page's article panel: placed and laid out by a FIX tag, scrolled
 // by its arrows and track like every rendered page, and its article links
 // opening the entry in the main window, which then replaces the topic page.
+// Scrolling is the shared page scrolling (markup/Seiten_Scrollen.h).
 #include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
@@ -21,12 +22,6 @@
 namespace {
 
 double px() { return plat::Screen::TwipsPerPixelX(); }
-float Groesste_Startzeile() { return Artikel_Zeilenzahl - float(Artikel_Sichtzeilen); }
-
-void Startzeile_Begrenzen() {
-  if (Groesste_Startzeile() < Artikel_Startzeile) Artikel_Startzeile = Groesste_Startzeile();
-  if (Artikel_Startzeile < 0) Artikel_Startzeile = 0;
-}
 
 }  // namespace
 
@@ -61,6 +56,11 @@ void frm_HotSpot::Lexikon_Seite_Platzieren(double Links, double Oben, double Bre
   Lexikon_Seite->ZOrder(0);
 }
 
+Seiten_Scrollen frm_HotSpot::Scrollen() {
+  return {Seitenhost(), Timer2.get(), Rollbalken_Ziehen,
+          [this](Seiten_Scrollen::Anlass) { Panel_Neu_Zeichnen(); }};
+}
+
 // The panel's own article: RS_Artikel is opened on it again when a later tag
 // (the article window) left another entry there.
 void frm_HotSpot::Panel_Neu_Zeichnen() {
@@ -75,54 +75,10 @@ void frm_HotSpot::Panel_Neu_Zeichnen() {
   Seite_Darstellen(Seite, Markup, QString(), Seitenhost(), true, true, -1);
 }
 
-void frm_HotSpot::btn_Artikel_Oben_MouseDown() {
-  Artikel_Scrollrichtung = -1;
-  Timer2->setEnabled(true);
-}
-
-void frm_HotSpot::btn_Artikel_Unten_MouseDown(int) {
-  Artikel_Scrollrichtung = 1;
-  Timer2->setEnabled(true);
-}
-
-void frm_HotSpot::btn_Artikel_MouseUp() {
-  Artikel_Scrollrichtung = 0;
-  Timer2->setEnabled(false);
-  Timer2->setInterval(300);
-}
-
-// One line per tick while an arrow is held: the first after 300 ms, then every 10 ms.
+// The repeat timer runs when the page loads; its first tick finds no arrow held.
 void frm_HotSpot::Timer2_Timer() {
-  if (Artikel_Scrollrichtung == 0) {
-    Timer2->setEnabled(false);
-    return;
-  }
-  Timer2->setInterval(10);
-  if (Artikel_Scrollrichtung == -1 && Artikel_Startzeile > 0) {
-    Artikel_Startzeile -= 1;
-    Panel_Neu_Zeichnen();
-  } else if (Artikel_Scrollrichtung == 1 && Groesste_Startzeile() > Artikel_Startzeile) {
-    Artikel_Startzeile += 1;
-    Panel_Neu_Zeichnen();
-  }
+  if (!Scrollen().Wiederholen()) Timer2->setEnabled(false);
 }
-
-// The line at the pointer's share of the track becomes the middle of the panel.
-void frm_HotSpot::S_HG1_MouseDown(int, int, double, double Y) {
-  Rollbalken_Ziehen = true;
-  S_HG1_MouseMove(1, 0, 0, Y);
-}
-
-void frm_HotSpot::S_HG1_MouseMove(int, int, double, double Y) {
-  if (!Rollbalken_Ziehen || !Darstellung_Bereit) return;
-  Darstellung_Bereit = false;
-  Artikel_Startzeile = float(plat::Fix(Y / S_HG1->Height() * Artikel_Zeilenzahl - Artikel_Sichtzeilen / 2.0));
-  Startzeile_Begrenzen();
-  Panel_Neu_Zeichnen();
-  plat::DoEvents();
-}
-
-void frm_HotSpot::S_HG1_MouseUp() { Rollbalken_Ziehen = false; }
 
 void frm_HotSpot::Seite_MouseMove(int, int, double X, double Y) {
   Seite->setMousePointer(Link_Treffer(X, Y).isEmpty() ? plat::vbArrow : plat::vbArrowQuestion);
@@ -133,11 +89,7 @@ void frm_HotSpot::Seite_MouseDown(int, int, double X, double Y) {
   if (Ziel.isEmpty()) return;
   const QString Art = plat::Left(Ziel, 3);
   if (Art == QLatin1String("REF")) {
-    const double n = plat::Fix(plat::Val(plat::Mid(Ziel, 4)));
-    if (n < 0 || n >= double(Sprungziele.size())) return;
-    Artikel_Startzeile = Sprungziele[size_t(n)];
-    Startzeile_Begrenzen();
-    Panel_Neu_Zeichnen();
+    Scrollen().Anker_Anspringen(plat::Fix(plat::Val(plat::Mid(Ziel, 4))));
     return;
   }
   // A media link in the panel opens nothing.
@@ -157,17 +109,9 @@ void frm_HotSpot::Seite_MouseDown(int, int, double X, double Y) {
     Haupt.setTag(QStringLiteral("Kernbuch"));
     Haupt.Neues_Buch();
   }
-  Verlauf_Hinzufuegen(plat::Val(id), plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort"))),
-                      Verlauf_Code_zu(Haupt.Tag()),
-                      Haupt.Tag() == QLatin1String("Englischlex") ? Englisch_Richtung : QString());
-  Haupt.btn_Artikel_Oben->setVisible(false);
-  Haupt.Artikel_Anzeigen();
-  Haupt.Oben_Unten_Checken();
-  Haupt.Liste_Refresh();
-  Haupt.Zusatz_Container_anzeigen();
-  if (!Haupt.Visible()) {
-    Haupt.Show();
-    if (Visible()) Hide();
-  }
+  // The main window takes the entry with its history entry; the page it covered goes.
+  const bool verdeckt = !Haupt.Visible();
+  Haupt.Eintrag_Oeffnen(long(plat::Val(id)), true);
+  if (verdeckt && Visible()) Hide();
   Unload();
 }
