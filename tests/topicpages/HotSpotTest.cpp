@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "Themenseiten_Fixture.h"
+#include "markup/Seite_Darstellen.h"
 #include "platform/forms/MessageBox.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_CD_Suchen.h"
@@ -198,6 +199,43 @@ TEST_F(HotSpotTest, CloseButtonAsksOnlyOnce) {
   Beenden_offen = false;
   Seite().btn_Ende_MouseDown();
   EXPECT_EQ(Fragen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class HotSpotPanelTest : public Themenseiten_Test {};
+
+TEST_F(HotSpotPanelTest, PanelScrollsItsOwnArticleAndItsLinksOpenTheMainWindow) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  s.Timer2_Timer();
+  EXPECT_FALSE(s.Timer2->Enabled()) << "the first tick finds no arrow held";
+  Klick(700, 100);  // <FIX Alpen,...>
+  ASSERT_TRUE(s.Lexikon_Seite->Visible());
+  EXPECT_EQ(Artikel_Startzeile, 0);
+  const qint64 Alpen = Id_von(QStringLiteral("Alpen"));
+  // An article window of a later tag left its own entry in RS_Artikel.
+  RS_Artikel = DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Lexikon_Artikel WHERE ID = ?"),
+                                         plat::dbOpenDynaset, {Id_von(QStringLiteral("Zugspitze"))});
+  EXPECT_TRUE(s.Scrollen().btn_Artikel_Unten_Click());
+  EXPECT_EQ(Artikel_Startzeile, 1);
+  EXPECT_EQ(qint64(plat::asDouble(RS_Artikel->Field(QStringLiteral("ID")))), Alpen)
+      << "each step draws the panel's own article";
+  // The first article link drawn in the panel.
+  int Link = -1;
+  for (int i = 0; i < Link_Anzahl && Link < 0; ++i)
+    if (Link_Bereiche[size_t(i)].Ziel.startsWith(QLatin1String("XXX"))) Link = i;
+  ASSERT_GE(Link, 0);
+  const Link_Bereich r = Link_Bereiche[size_t(Link)];
+  const int vorher = Verlauf_Anzahl;
+  s.Seite_MouseDown(1, 0, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+  EXPECT_FALSE(s.isLoaded());
+  ASSERT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), r.Ziel.mid(3));
+  EXPECT_EQ(Verlauf_Anzahl, vorher + 1);
 }
 
 }  // namespace
