@@ -10,4 +10,6 @@ void Lexikon_Anmeldungen() {
   Artikelwerkzeuge_Anmelden();
 #include "quiz/Anmelden.h"
   Quiz_Anmelden();
+#include "topicpages/Anmelden.h"
+  Themenseiten_Anmelden();
 }

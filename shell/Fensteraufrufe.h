@@ -157,6 +157,8 @@ struct Fensteraufrufe {
   // entry ID in it; then modal over the owner, returning when it has closed.
   Fensteraufruf<void(long ID)> Artikel_Anzeigen{"frm_Artikel.Artikel_Anzeigen"};
   Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
+  // The separate article window on the entry with this ID, modal over the owner.
+  Fensteraufruf<void(plat::Form* Besitzer, long ID)> Artikelfenster_Zeigen{"frm_Artikel.Artikel_Anzeigen"};
 
   // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
   // holds; false when that failed. Then the page is shown modeless.

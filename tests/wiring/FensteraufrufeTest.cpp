@@ -15,18 +15,6 @@ namespace {
 // Entries whose windows this program does not contain yet. A library that
 // brings one of them takes it off this list.
 const QStringList Noch_nicht_gebaut = {
-    "frm_Startseite.Show",
-    "frm_Startseite.Startseite_Refresh",
-    "frm_Startseite.Unload",
-    "frm_Kalendarium.ShowModal",
-    "frm_HotSpot.Hotspot_Seite_Initialisieren",
-    "frm_HotSpot.Show",
-    "frm_HotSpot.Unload",
-    "frm_QuizFrage.Unload",
-    "frm_Video.Form_Spezifizieren",
-    "frm_Diashow.Show",
-    "frm_Diashow.Dia_Timer",
-    "frm_Diashow.Diashow_Anzeigen",
 };
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {
