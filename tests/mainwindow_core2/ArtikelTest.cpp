@@ -254,6 +254,8 @@ TEST_F(ArtikelTest, HistoryKeepsNineteenEntriesAndAppendsBehindTheNewest) {
 
 TEST_F(ArtikelTest, AnchorJumpsWithinThePageLimits) {
   Starten();
+  // The redraw permit comes only from its handler, never from wall time.
+  K().Timer2->setEnabled(false);
   Oeffnen(Lang);
   ASSERT_GT(Artikel_Zeilenzahl, Artikel_Sichtzeilen);
   Darstellung_Bereit = true;
