@@ -54,6 +54,8 @@ void frm_Kernbuch::Design_Panels() {
   }
   MC_Media_Symbol(0)->setAutoSize(true);
   MC_Media_Symbol(0)->setMousePointer(plat::vbArrowQuestion);
+  // The column headings take the width of their captions at every font size.
+  for (plat::Label* l : {MC_Label1.get(), MC_Label2.get(), MC_Label3.get()}) l->setAutoSize(true);
   MC_Headline->setAutoSize(true);
   MC_Headline->setUseMnemonic(false);
   for (plat::LineControl* l : {MC_Line1.get(), MC_Line2.get(), MC_Line3.get()})

@@ -243,7 +243,9 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     suche->setFontItalic(true);
     Zusatzzeile_Zeichnen(suche, Headline->Caption() + QStringLiteral(" - Internetsuche"));
     suche->show();
+    // The heading's height, which places the rows, is that of its pictures.
     btn_Internetlinks->setTag(QStringLiteral("0"));
+    Kopfbilder(btn_Internetlinks, QStringLiteral("internetlinks"));
     for (int i = 0; i < Links_Anzahl && i < 4; ++i) {
       plat::PictureBox* zeile = Internet_Item(i + 1);
       Zusatzzeile_Zeichnen(zeile, Links_Liste[size_t(i)].Ueberschrift);

@@ -237,6 +237,10 @@ TEST_F(ExtraColumnTest, InternetSectionAndItsHeading) {
   Links(vier, 4);
   Links(fuenf, 5);
   Starten();
+  // Already the rebuild of the window's load stacks the rows under the heading's picture.
+  ASSERT_FALSE(K().btn_Internetlinks->picture().isNull());
+  EXPECT_DOUBLE_EQ(K().Internet_Container->Top(),
+                   K().btn_Internetlinks->Top() + K().btn_Internetlinks->Height() + 3);
   Oeffnen(keine);
   plat::PictureBox* suche = K().Internet_Item(0);
   EXPECT_TRUE(suche->FontItalic());

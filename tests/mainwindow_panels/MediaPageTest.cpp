@@ -194,6 +194,8 @@ TEST_F(MediaPageTest, PlacesAtTheLargerScale) {
   EXPECT_DOUBLE_EQ(K().MC_Media_Container->Left(), 294.4);
   EXPECT_DOUBLE_EQ(K().MC_Internet_Container->Left(), 588.8);
   EXPECT_DOUBLE_EQ(K().MC_pic_Vorschaubild(1)->Width(), 71);
+  // The headings keep to one line at the larger font.
+  EXPECT_EQ(K().MC_Label2->shownLines(), QStringList({"Sonstige Medien"}));
   const double tpp = plat::Screen::TwipsPerPixelX();
   plat::PictureBox* pfeil = K().pic_Medienseite_schliessen;
   EXPECT_NEAR(pfeil->Left() + K().Medien_Container->Left() / tpp, 992, 1e-9);
