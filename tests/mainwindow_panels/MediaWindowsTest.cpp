@@ -16,7 +16,7 @@ class MediaWindowsTest : public PanelsTest {
     b.addFile(QStringLiteral("MM_Medien/Sounds/ton.wav"),
               [](const QString& p) { tools::writeWav(p, tools::SoundKind::Tone, 300); });
     b.addTextFile(QStringLiteral("MM_Medien/Texte/dok.txt"), "Erste Zeile des Dokuments.");
-    Bilder(a, 1);
+    Bilder(a, 2);
     Medium(a, 1, QStringLiteral("ton.wav"), QStringLiteral("Ton"));
     Medium(a, 4, QStringLiteral("dok.txt"), QStringLiteral("Dokument"));
     Starten();
@@ -148,6 +148,20 @@ TEST_F(MediaWindowsTest, CopyOfAPictureWindow) {
   EXPECT_EQ(bild.size(), QSize(30, 20));
   EXPECT_EQ(bild.pixel(5, 5) | 0xFF000000u, Farbe(0));
   EXPECT_EQ(plat::clipboardText(), "");
+}
+
+TEST_F(MediaWindowsTest, AClosedWindowMakesRoomForTheNextMedium) {
+  Oeffne_Bild();
+  Oeffne_Zeile(0);
+  ASSERT_EQ(Oeffne_Zeile(1), 3);
+  // A fourth medium waits for a window to close.
+  K().pic_Vorschaubild(1)->fireClick();
+  EXPECT_EQ(K().Bild(2)->Tag(), "SND HDD:ton.wav");
+  K().btn_Medium_schliessen(2)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
+  K().pic_Vorschaubild(1)->fireClick();
+  EXPECT_EQ(K().Bild(2)->Tag(), QStringLiteral("PIC HDD:b%1_1.bmp").arg(a));
+  EXPECT_TRUE(K().Bild(2)->Visible());
+  EXPECT_EQ(Medienfenster_Anzahl, 3);
 }
 
 }  // namespace
