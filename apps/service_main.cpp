@@ -1,9 +1,12 @@
 // The service program.
-#include <QApplication>
 #include <QWidget>
 
+#include "platform/forms/Application.h"
+#include "platform/forms/WindowSystem.h"
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  plat::setProgramIcon(QStringLiteral(":/Programmsymbole/service"));
+  plat::Application app(argc, argv);
   QWidget w;
   w.setWindowTitle(QStringLiteral("Service"));
   w.show();

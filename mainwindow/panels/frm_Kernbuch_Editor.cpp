@@ -12,7 +12,6 @@
 #include "platform/richtext/RtfClipboard.h"
 #include "platform/sys/Clipboard.h"
 #include "platform/sys/Installation.h"
-#include "platform/sys/Paths.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_Info.h"
 #include "shell/mod_Funktionen.h"
@@ -54,7 +53,7 @@ void frm_Kernbuch::Artikel_Bearbeiten() {
   Titel_Beschriften(Bearbeitenbalken, QStringLiteral("              Artikel-Editor"),
                     plat::rgb(255, 255, 255));
   Bearbeitenbalken->show();
-  const QString datei = plat::mapPath(Ausdruck_Datei());
+  const QString datei = Ausdruck_Datei();
   RTF1->saveFile(datei, plat::RichTextBox::RtfFile);
   // The flow view wraps the text at the editor's own width.
   TXC1->setPageWidth(0);

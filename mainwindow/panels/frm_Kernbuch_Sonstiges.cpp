@@ -9,7 +9,6 @@
 #include "platform/core/Vb.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/MessageBox.h"
-#include "platform/sys/Paths.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "shell/mod_Funktionen.h"
@@ -72,7 +71,7 @@ void frm_Kernbuch::Referate_Konvertierung() {
     RS_Referate->setField(QStringLiteral("Artikel_Druckwort"), Headline->Caption());
     const QString datei = Pfad_Bereinigen(Support_Pfad + QStringLiteral("\\") +
                                           QString::number(plat::asLong(id)) + QStringLiteral(".rtf"));
-    RTF1->saveFile(plat::mapPath(datei), plat::RichTextBox::RtfFile);
+    RTF1->saveFile(datei, plat::RichTextBox::RtfFile);
     // The row is stored only after its file was written.
     RS_Referate->Update();
   } catch (...) {

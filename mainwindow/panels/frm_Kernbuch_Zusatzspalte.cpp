@@ -11,7 +11,6 @@
 #include "platform/core/Variant.h"
 #include "platform/core/Vb.h"
 #include "platform/db/Recordset.h"
-#include "platform/sys/Paths.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -82,7 +81,7 @@ bool frm_Kernbuch::Vorschau_Laden(const QString& datei) {
   plat::PictureBox* puffer = Media(0);
   puffer->setPicture(plat::Picture());
   if (datei.isEmpty()) return false;
-  return plat::tryStep([&] { puffer->setPicture(plat::loadPicture(plat::mapPath(datei))); });
+  return plat::tryStep([&] { puffer->setPicture(plat::loadPicture(datei)); });
 }
 
 void frm_Kernbuch::Vorschau_Malen(plat::PictureBox* box) {

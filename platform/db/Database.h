@@ -33,6 +33,7 @@ using DbParams = QVariantList;
 
 class Database : public std::enable_shared_from_this<Database> {
  public:
+  // Paths are taken as the programs build them and mapped inside (Paths.h).
   // Opens an existing database file (DAO's OpenDatabase). connect is a Jet
   // connect string; the text after ";pwd=" (any case, up to the end of the
   // string) is the password, and an empty or missing password opens an

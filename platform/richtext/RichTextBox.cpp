@@ -1,8 +1,6 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <climits>
@@ -15,15 +13,9 @@
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/richtext/TextPositions.h"
+#include "platform/sys/Files.h"
 
 namespace plat {
-
-namespace {
-
-constexpr int kFileNotFound = 53;
-constexpr int kFileAccessError = 75;
-
-}  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QWidget(parent), area_(new RichTextArea(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -316,21 +308,9 @@ void RichTextBox::setLocked(bool locked) { area_->setReadOnly(locked); }
 
 // ---- files
 
-QByteArray RichTextBox::readFileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.exists())
-    throw Error(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path), kFileNotFound);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden.").arg(path), kFileAccessError);
-  return file.readAll();
-}
+QByteArray RichTextBox::readFileBytes(const QString& path) { return readFile(path, kMaxTextFileBytes); }
 
-void RichTextBox::writeFileBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path),
-                kFileAccessError);
-}
+void RichTextBox::writeFileBytes(const QString& path, const QByteArray& bytes) { writeFile(path, bytes); }
 
 void RichTextBox::loadFile(const QString& path, int type) {
   const QByteArray bytes = readFileBytes(path);

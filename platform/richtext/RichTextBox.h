@@ -81,8 +81,9 @@ class RichTextBox : public QWidget {
   void setLocked(bool locked);
 
   // LoadFile: an RTF file (a file that is not RTF is taken as text) or a Windows-1252 text
-  // file. SaveFile writes RTF or Windows-1252 text with CR LF. Both throw plat::Error with a
-  // German message when the file cannot be read or written.
+  // file. SaveFile writes RTF or Windows-1252 text with CR LF. Paths as the programs build
+  // them, mapped inside; only a regular file of at most kMaxTextFileBytes is read (Files.h).
+  // Both throw plat::Error with a German message when the file cannot be read or written.
   void loadFile(const QString& path, int type = RtfFile);
   void saveFile(const QString& path, int type = RtfFile) const;
 
@@ -103,7 +104,7 @@ class RichTextBox : public QWidget {
   void withoutChangeEvent(const std::function<void()>& change);
   // Runs a whole-content replacement by the program: no changed() and a fresh undo history.
   void replaceContent(const std::function<void()>& replace);
-  // Reads file bytes, throwing plat::Error when the file cannot be read.
+  // Reads and writes file bytes as readFile and writeFile (Files.h) do.
   static QByteArray readFileBytes(const QString& path);
   static void writeFileBytes(const QString& path, const QByteArray& bytes);
   void loadRtfOrText(const QByteArray& bytes);

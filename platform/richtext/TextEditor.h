@@ -31,7 +31,8 @@ class TextEditor : public RichTextBox {
   ~TextEditor() override;
 
   // Loads a file in a format, replacing the content. An RTF file that is not RTF loads as
-  // text; a Word document must be one in RTF. Throws plat::Error with a German message.
+  // text; a Word document must be one in RTF. Paths here are taken as the programs build
+  // them and read or written as RichTextBox's files are. Throws plat::Error with a German message.
   void load(const QString& path, int format = Rtf);
   // Inserts a file at the selection and leaves the insertion point behind it.
   void insert(const QString& path, int format = Rtf);

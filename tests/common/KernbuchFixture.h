@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "mainwindow/core/LaterWindows.h"
+#include "common/Aufrufe_Aufzeichnen.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
@@ -26,17 +26,14 @@ class KernbuchFixture : public ::testing::Test {
   QTemporaryDir temp;
   QString folder = temp.filePath(QStringLiteral("inst"));
   tools::InstallationBuilder b{folder, tools::Content::SettingsOnly};
-  QList<mainwindow::WindowRequest> fenster;  // requests for later windows, in order
-  bool fenster_da = true;                    // what the hook answers: whether the window "was there"
-  int breite = 800, hoehe = 600;             // the screen for Starten()
+  Aufrufe_Aufzeichnen aufrufe;  // calls into other windows, for the test's lifetime
+  QList<Fensteranfrage>& fenster = aufrufe.fenster;
+  bool& fenster_da = aufrufe.fenster_da;  // what entries with a result answer
+  int breite = 800, hoehe = 600;          // the screen for Starten()
 
   void SetUp() override {
     plat::TextMetrics::useTestFont(true);
     plat::Screen::setDpiForTests(96);
-    mainwindow::laterWindowHook = [this](const mainwindow::WindowRequest& r) {
-      fenster.append(r);
-      return fenster_da;
-    };
   }
 
   void TearDown() override {
@@ -45,7 +42,6 @@ class KernbuchFixture : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     plat::resetEndForTests();
     plat::Screen::setMousePointer(plat::vbDefault);
-    mainwindow::laterWindowHook = nullptr;
     Globale_Zuruecksetzen();
     plat::setAppPath(QString());
     plat::Screen::setSizeForTests(0, 0);

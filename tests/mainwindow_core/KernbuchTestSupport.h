@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Recordset.h"

@@ -61,7 +61,6 @@ void Globale_Zuruecksetzen() {
   Verlauf_Anzahl = 0;
   Verlauf_Position = 0;
   Verlauf_Liste.fill(Verlauf_Eintrag{});
-  Hauptfenster_Oeffnen = nullptr;
 }
 
 }  // namespace
