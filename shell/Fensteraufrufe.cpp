@@ -15,6 +15,8 @@ Fensteraufruf_Basis::Fensteraufruf_Basis(const char* Name) : Name_(QString::from
   Eintraege().push_back(this);
 }
 
+Fensteraufruf_Basis::~Fensteraufruf_Basis() { std::erase(Eintraege(), this); }
+
 const std::vector<Fensteraufruf_Basis*>& Fensteraufruf_Basis::Alle() { return Eintraege(); }
 
 void Fensteraufruf_Basis::Nicht_angemeldet() const {

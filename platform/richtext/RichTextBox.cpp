@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "platform/core/Ansi.h"
 #include "platform/core/Error.h"
-#include "platform/richtext/Ansi.h"
 #include "platform/richtext/Formats.h"
 #include "platform/richtext/RichTextArea.h"
 #include "platform/richtext/RtfClipboard.h"
@@ -64,7 +64,7 @@ void RichTextBox::setTextRtf(const QString& rtf) {
 
 void RichTextBox::loadRtfOrText(const QByteArray& bytes) {
   if (!looksLikeRtf(bytes)) {
-    setText(richtext::decodeWindows1252(bytes));
+    setText(fromAnsi(bytes));
     return;
   }
   replaceContent([&] {
@@ -315,13 +315,13 @@ void RichTextBox::writeFileBytes(const QString& path, const QByteArray& bytes) {
 void RichTextBox::loadFile(const QString& path, int type) {
   const QByteArray bytes = readFileBytes(path);
   if (type == TextFile)
-    setText(richtext::decodeWindows1252(bytes));
+    setText(fromAnsi(bytes));
   else
     loadRtfOrText(bytes);
 }
 
 void RichTextBox::saveFile(const QString& path, int type) const {
-  writeFileBytes(path, type == TextFile ? richtext::encodeWindows1252(text()) : writeRtf(*document()));
+  writeFileBytes(path, type == TextFile ? toAnsi(text()) : writeRtf(*document()));
 }
 
 }  // namespace plat

@@ -1,5 +1,5 @@
-// The rich-text box: formatted text with the selection-based properties of the Parts
-// (TextRTF, Text, SelStart, SelLength, SelBold, SelColor, SelCharOffset, SelIndent, ...),
+// The rich-text box: formatted text with the selection-based properties of a Windows
+// rich-text control (TextRTF, Text, SelStart, SelLength, SelBold, SelColor, SelCharOffset, SelIndent, ...),
 // LoadFile and SaveFile. Positions count a line break as its two characters CR LF.
 // Lengths are twips, colours Windows RGB values 0x00BBGGRR.
 #pragma once

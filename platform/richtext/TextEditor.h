@@ -1,5 +1,5 @@
 // The text-editor control: a rich-text box with pages. It loads and saves ANSI text, HTML,
-// RTF and Word documents by the format codes of the Parts (1, 4, 5, 9), lays its document
+// RTF and Word documents by the Windows editor's format codes (1, 4, 5, 9), lays its document
 // out on pages of a width, height and margins in twips, draws one page onto any painter
 // (preview, printer) and hands its whole document to another editor.
 #pragma once
@@ -82,8 +82,8 @@ class TextEditor : public RichTextBox {
 
   // The editor's event with a flag passed by reference: raised before the editor acts on a
   // key the user pressed, with the key code, the keyboard modifiers and the typed text.
-  // The handler answers handle = true to let the editor act on the key (as the Parts always
-  // do); the flag starts false. Without a handler every key is acted on.
+  // The handler answers handle = true to let the editor act on the key; the flag starts
+  // false. Without a handler every key is acted on.
   std::function<void(int key, int modifiers, const QString& text, bool& handle)> onBeforeKey;
 
  protected:

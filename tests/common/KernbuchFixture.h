@@ -1,7 +1,7 @@
 // The shared set-up of the main window tests: an installation with exactly the
 // rows a test adds, started as the encyclopedia starts (folders, screen,
 // constants, databases, history) on a screen of a chosen size, the
-// fixed-width test font, requests for later windows recorded, and every
+// fixed-width test font, calls into other windows recorded, and every
 // window and shared global back to its start value after each test.
 #pragma once
 
@@ -42,7 +42,7 @@ class KernbuchFixture : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     plat::resetEndForTests();
     plat::Screen::setMousePointer(plat::vbDefault);
-    Globale_Zuruecksetzen();
+    Variablen_Zuruecksetzen();
     plat::setAppPath(QString());
     plat::Screen::setSizeForTests(0, 0);
     plat::Screen::setDpiForTests(0);
@@ -67,41 +67,5 @@ class KernbuchFixture : public ::testing::Test {
   void Bereich(const QString& schluessel) {
     frm_Kernbuch_().setTag(schluessel);
     frm_Kernbuch_().Neues_Buch();
-  }
-
-  static void Globale_Zuruecksetzen() {
-    RS_Auswahl.reset();
-    RS_Artikel.reset();
-    RS_Themenseiten_Menu.reset();
-    RS_Hotspot_Seite.reset();
-    RS_Memos.reset();
-    RS_Referate.reset();
-    RS_Verlauf.reset();
-    RS_Gliederung.reset();
-    RS_Programm.reset();
-    DB_Lexikon.reset();
-    DB_Hotspot.reset();
-    DB_Support.reset();
-    Verlauf_Liste.fill(Verlauf_Eintrag{});
-    Verlauf_Anzahl = 0;
-    Verlauf_Position = 0;
-    Nicht_Verlauf = false;
-    Listenposition_halten = false;
-    Naechstes_Lexikon.clear();
-    Englisch_Richtung = QStringLiteral("Englisch");
-    Keine_Vorschaubilder = false;
-    Sondermodus_Kennung.clear();
-    CD_Suche_abgebrochen = false;
-    Listen_Scrollrichtung = 0;
-    Artikel_Scrollrichtung = 0;
-    Darstellung_Bereit = true;
-    Nur_Neuzeichnen = 0;
-    Artikel_Startzeile = 0;
-    Beenden_offen = false;
-    Aktive_Seite.clear();
-    Minimieren_laeuft = false;
-    Suchbegriff1 = QStringLiteral("xxyxx");
-    Suchbegriff2 = QStringLiteral("xxyxx");
-    Antwort_Ja = false;
   }
 };

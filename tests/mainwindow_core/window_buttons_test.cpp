@@ -90,7 +90,7 @@ TEST_F(KernbuchTest, SelectionBoxOpensTheMediaFilterOverTheWindow) {
   EXPECT_EQ(fenster[0].owner, &K());
 }
 
-// Steps 7 to 9 of the start, through Main's hook.
+// The end of the start, where the main window takes over from Main, through Main's hook.
 TEST_F(KernbuchTest, StartShowsTheMainWindowOrGivesWayToTheStartPage) {
   const auto ids = Woerter(3);
   b.setProgramm(QStringLiteral("Startseite_anzeigen"), false);

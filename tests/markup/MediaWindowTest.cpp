@@ -129,14 +129,6 @@ class MediaWindowTest : public MarkupTest {
   void TearDown() override {
     plat::mciSendString(QStringLiteral("close all"));
     plat::mm::setBackend(nullptr);
-    RS_Memos.reset();
-    RS_Dia_Ablauf.reset();
-    DB_Lexikon.reset();
-    DB_Hotspot.reset();
-    DB_Support.reset();
-    RS_Auswahl.reset();
-    RS_Themenseiten_Menu.reset();
-    RS_Programm.reset();
     MarkupTest::TearDown();
     plat::setAppPath(QString());
   }

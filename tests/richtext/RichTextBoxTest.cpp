@@ -146,6 +146,15 @@ TEST(RichTextBox, TextFileIsWindows1252WithCrLf) {
   EXPECT_EQ(back.text(), QString::fromUtf8("Grüße\r\n5 €"));
 }
 
+TEST(RichTextBox, TextFileWritesACharacterBeyondTheBasicPlaneAsOneQuestionMark) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("text.txt");
+  RichTextBox box;
+  box.setText(QString::fromUtf8("a\U0001F600b\u00e4"));
+  box.saveFile(path, RichTextBox::TextFile);
+  EXPECT_EQ(fileBytes(path), QByteArray("a?b\xe4"));
+}
+
 TEST(RichTextBox, RtfFileRoundTrip) {
   QTemporaryDir dir;
   const QString path = dir.filePath("a.rtf");

@@ -260,7 +260,7 @@ TEST_F(BeendenTest, YesEndsEvenWhenTheHistoryCannotBeWritten) {
 
 // --- frm_Minimieren and the minimise protocol ---
 
-// A page as the later subsystems build it, with the minimise picture.
+// A page as the start and topic pages build theirs, with the minimise picture.
 class Testseite : public plat::Form {
  public:
   Testseite() : Form(QStringLiteral("frm_Startseite")) {
