@@ -72,7 +72,7 @@ void frm_Kernbuch::Medienseite_anzeigen() {
   const double tppy = plat::Screen::TwipsPerPixelY();
   auto schritt = [](const std::function<void()>& f) { plat::tryStep(f); };
 
-  // 1-9: frame and header.
+  // Frame and header.
   schritt([&] {
     MC_Headline->setCaption(Headline->Caption());
     MC_Headline->setFontName(Headline->FontName());
@@ -101,7 +101,7 @@ void frm_Kernbuch::Medienseite_anzeigen() {
     pfeil->show();
   });
 
-  // 10-19: the page without pictures.
+  // The page without pictures.
   const int spalten = Anzahl_Bilder() > 9 ? 3 : 2;
   const double w = (spalten == 3 ? plat::Int(54.68 * s) : plat::Int(70.31 * s)) + 2;
   const double spalten_Oben = MC_Line1->Y1() + 30 * s;
@@ -190,7 +190,7 @@ void frm_Kernbuch::Medienseite_anzeigen() {
     Lexikon_Seite->hide();
   });
 
-  // 20-22: the pictures, slot by slot into the visible page.
+  // The pictures, slot by slot into the visible page.
   schritt([&] {
     bilderspalte();
     MC_Bilder_Container->Refresh();

@@ -108,7 +108,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
   int R = 0;  // media rows placed
   int Q = 0;  // further-action rows placed
 
-  // 1: preparation; the column stays hidden until it is complete.
+  // Preparation; the column stays hidden until it is complete.
   plat::tryStep([&] {
     Zusatz_Hintergrundfarbe = Seiten_Farbe;
     Zusatz_Container->setBackColor(Zusatz_Hintergrundfarbe);
@@ -121,7 +121,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     Medien_Container->hide();
   });
 
-  // 2: the outline, cut at its last title.
+  // The outline, cut at its last title.
   plat::tryStep([&] {
     RS_Gliederung->FindFirst(QStringLiteral("Artikel_ID=?"), {artikel_ID});
     btn_Gliederung->Move(0, y);
@@ -146,7 +146,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     y = Unterkante(Gliederung_Container) + 15 * s;
   });
 
-  // 3: two preview pictures, five picture boxes, then "weitere...".
+  // Two preview pictures, five picture boxes, then "weitere...".
   plat::tryStep([&] {
     btn_Medien->setTop(y);
     Knopfbilder(btn_Medien, QStringLiteral("medien_n.bmp"), QStringLiteral("medien_n.bmp"));
@@ -187,7 +187,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     y = Unterkante(Bilder_Container) + 15 * s;
   });
 
-  // 4: up to five rows of the other media.
+  // Up to five rows of the other media.
   plat::tryStep([&] {
     for (int k = 0; k <= 4; ++k) {
       Media_Symbol(k)->hide();
@@ -205,7 +205,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     }
   });
 
-  // 5: the media heading; "1" when the column leaves media out.
+  // The media heading; "1" when the column leaves media out.
   plat::tryStep([&] {
     btn_Medien->setTag(QStringLiteral("0"));
     const int X = Medien_Anzahl - P;
@@ -234,7 +234,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     Kopfbilder(btn_Medien, QStringLiteral("medien"));
   });
 
-  // 6: the web-search row and up to four links.
+  // The web-search row and up to four links.
   plat::tryStep([&] {
     for (int k = 1; k <= 4; ++k) Internet_Item(k)->hide();
     plat::PictureBox* suche = Internet_Item(0);
@@ -262,7 +262,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     Internet_Container->show();
   });
 
-  // 7: the further actions, cut at the last row placed.
+  // The further actions, cut at the last row placed.
   auto aktion = [&](const QString& text, const QString& tag) {
     plat::PictureBox* zeile = Sonstiges_Item(Q);
     Zusatzzeile_Zeichnen(zeile, text);
@@ -306,14 +306,14 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     Sonstiges_Container->show();
   });
 
-  // 8: shown in one go.
+  // Shown in one go.
   plat::tryStep([&] {
     Medien_Container->hide();
     Zusatz_Container->Refresh();
     Zusatz_Container->show();
   });
 
-  // 9: the two preview pictures, painted into the visible column.
+  // The two preview pictures, painted into the visible column.
   for (int k = 0; k < std::min(P, 2); ++k) {
     bool abgebrochen = false;
     plat::tryStep([&] {
