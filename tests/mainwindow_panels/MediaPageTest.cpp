@@ -92,6 +92,13 @@ TEST_F(MediaPageTest, MediaRowsWrapAndLinkRowsFollowTheWebSearch) {
   EXPECT_DOUBLE_EQ(r1->Top(), 4);
   const double zeile = r1->Height();
   EXPECT_GE(lang->Height(), 2 * zeile);
+  // Text stands on the wrapped lines too, not only on the first.
+  const QImage bild = lang->canvas().composited();
+  int tinte = 0;
+  for (int y = int(zeile) + 1; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if ((bild.pixel(x, y) | 0xFF000000u) != Hintergrund(lang)) ++tinte;
+  EXPECT_GT(tinte, 20);
   EXPECT_DOUBLE_EQ(r2->Top(), r1->Top() + zeile + 4);
   EXPECT_DOUBLE_EQ(lang->Top(), r2->Top() + zeile + 4);
   EXPECT_DOUBLE_EQ(r4->Top(), lang->Top() + lang->Height() + 4);
