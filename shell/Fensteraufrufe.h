@@ -130,6 +130,16 @@ struct Fensteraufrufe {
   Fensteraufruf<void(plat::Form* Besitzer)> Drucken_Zeigen{"frm_Drucken.ShowModal"};
   Fensteraufruf<void(plat::Form* Besitzer)> Lesezeichen_Zeigen{"frm_Lesezeichen.ShowModal"};
   Fensteraufruf<void(plat::Form* Besitzer)> Referate_Assistent_Zeigen{"frm_Referate_Assistent.ShowModal"};
+  // The save dialog with its name field SD_Name set, after the dialog's load,
+  // to the name given (the main window's editor proposes the heading as shown).
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& SD_Name)> Speichern_Zeigen_mit_Name{
+      "frm_Speichern.ShowModal mit SD_Name"};
+  // The article window in text mode (its Seite.Tag empty): Artikel_Text
+  // (markup) rendered from its first line under Artikel_Ueberschrift, shown
+  // modally over the owner; returns when the window has unloaded itself. The
+  // caller draws its own page anew afterwards (the renderer's store was taken).
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& Artikel_Text, const QString& Artikel_Ueberschrift)>
+      Artikel_Text_Zeigen{"frm_Artikel.Text_Zeigen"};
   // The timed info box with the given text (empty: the dedication box of the
   // hidden mode); owner nullptr for none.
   Fensteraufruf<void(plat::Form* Besitzer, const QString& Text)> Info_Ausdruck_Zeigen{
