@@ -9,6 +9,9 @@ void Quiz_Anmelden() {
   Aufrufe.Quiz_starten.Anmelden([] { Quiz_starten(); });
   Aufrufe.Quiz_Hide.Anmelden([&Q] { Q.Hide(); });
   Aufrufe.Quiz_Show.Anmelden([&Q] { Q.Show(); });
+  Aufrufe.QuizFrage_Entladen.Anmelden([&Q] {
+    if (Q.isLoaded()) Q.Unload();
+  });
   Aufrufe.Quiz_lbl_Fragenzahl_Click.Anmelden([&Q](int Index) { Q.lbl_Fragenzahl_Click(Index); });
   Aufrufe.Quiz_lbl_Spielerzahl_Click.Anmelden([&Q](int Index) { Q.lbl_Spielerzahl_Click(Index); });
   Aufrufe.Quiz_lbl_Zeit_Click.Anmelden([&Q](int Index) { Q.lbl_Zeit_Click(Index); });

@@ -130,16 +130,6 @@ struct Fensteraufrufe {
   Fensteraufruf<void(plat::Form* Besitzer)> Drucken_Zeigen{"frm_Drucken.ShowModal"};
   Fensteraufruf<void(plat::Form* Besitzer)> Lesezeichen_Zeigen{"frm_Lesezeichen.ShowModal"};
   Fensteraufruf<void(plat::Form* Besitzer)> Referate_Assistent_Zeigen{"frm_Referate_Assistent.ShowModal"};
-  // The save dialog with its name field SD_Name set, after the dialog's load,
-  // to the name given (the main window's editor proposes the heading as shown).
-  Fensteraufruf<void(plat::Form* Besitzer, const QString& SD_Name)> Speichern_Zeigen_mit_Name{
-      "frm_Speichern.ShowModal mit SD_Name"};
-  // The article window in text mode (its Seite.Tag empty): Artikel_Text
-  // (markup) rendered from its first line under Artikel_Ueberschrift, shown
-  // modally over the owner; returns when the window has unloaded itself. The
-  // caller draws its own page anew afterwards (the renderer's store was taken).
-  Fensteraufruf<void(plat::Form* Besitzer, const QString& Artikel_Text, const QString& Artikel_Ueberschrift)>
-      Artikel_Text_Zeigen{"frm_Artikel.Text_Zeigen"};
   // The timed info box with the given text (empty: the dedication box of the
   // hidden mode); owner nullptr for none.
   Fensteraufruf<void(plat::Form* Besitzer, const QString& Text)> Info_Ausdruck_Zeigen{
@@ -162,13 +152,6 @@ struct Fensteraufrufe {
       "frm_Artikel.Text_Anzeigen"};
   Fensteraufruf<void(double Links, double Oben)> Artikel_Move{"frm_Artikel.Move"};
   Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
-
-  // Separate article window (articletools): loads it hidden and shows the
-  // entry ID in it; then modal over the owner, returning when it has closed.
-  Fensteraufruf<void(long ID)> Artikel_Anzeigen{"frm_Artikel.Artikel_Anzeigen"};
-  Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
-  // The separate article window on the entry with this ID, modal over the owner.
-  Fensteraufruf<void(plat::Form* Besitzer, long ID)> Artikelfenster_Zeigen{"frm_Artikel.Artikel_Anzeigen"};
 
   // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
   // holds; false when that failed. Then the page is shown modeless.

@@ -15,6 +15,10 @@ namespace {
 // Entries whose windows this program does not contain yet. A library that
 // brings one of them takes it off this list.
 const QStringList Noch_nicht_gebaut = {
+    "frm_Startseite.Show",
+    "frm_Startseite.Startseite_Refresh",
+    "frm_Startseite.Unload",
+    "frm_Kalendarium.ShowModal",
 };
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {
