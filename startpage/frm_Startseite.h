@@ -101,7 +101,8 @@ class frm_Startseite : public plat::Form {
   void Themenzeile_Malen(int r, long Textfarbe);
   void Heute_Aufbauen();
   void Heute_Zeigen();
-  void Quizfrage_des_Tages();
+  // Returns whether the page has a question of the day.
+  bool Quizfrage_des_Tages();
   // --- sections, search, hidden trigger ---
   void btn_Lexikon_MouseDown(int Index);
   void btn_Finden_MouseDown();

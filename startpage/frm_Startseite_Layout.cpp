@@ -250,13 +250,14 @@ void frm_Startseite::Layout_Quiz() {
   lbl_Quizfrage->setFontSize(7 * Skalierung);
   const double oben = pic_Quiz_Ueberschrift->Top() + pic_Quiz_Ueberschrift->Height() + ty(8);
   lbl_Quizfrage->Move(tx(526.87), oben, pic_Quiz_Ueberschrift->Width(), ty(579.68) - oben);
-  // QUIZ Quizfrage_des_Tages();
+  const bool frage = Quizfrage_des_Tages();
   Bild(pic_Kalender, QStringLiteral("s_kalenderblatt.bmp"));
   pic_Kalender->setAutoSize(true);
   pic_Kalender->Move(Lexikon_Seite->Left(), Lexikon_Seite->Top() + Lexikon_Seite->Height());
   Bild(pic_Go_Quiz, QStringLiteral("s_zumquiz.bmp"));
   pic_Go_Quiz->Move(Lexikon_Seite->Left(), ty(579.68));
-  pic_Go_Quiz->show();
+  pic_Go_Quiz->setVisible(frage);
+  lbl_Quizfrage->setVisible(frage);
 }
 
 void frm_Startseite::Layout_Ende(const QString& v) {

@@ -27,6 +27,8 @@ void frm_Startseite::Ereignisse_Binden() {
   Seitenereignisse_Binden(*this);
   Timer2.Timer = [] { Seiten_Scrollen::Darstellung_Erlauben(); };
 
+  lbl_Quizfrage.Click = [this] { lbl_Quizfrage_Click(); };
+  pic_Go_Quiz.Click = [this] { LoadQuiz(); };
   pic_Kalender.Click = [this] { LoadKalendarium(); };
   btn_Update.MouseDown = [this](int, int, double, double) { btn_Update_MouseDown(); };
   pic_Minimieren.MouseMove = [this](int, int, double x, double y) { pic_Minimieren_MouseMove(x, y); };

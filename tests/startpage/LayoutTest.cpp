@@ -35,6 +35,7 @@ TEST_F(LayoutTest, EachEditionShowsItsGroups) {
       {"6", "", rgb(255, 255, 255), true, true, false, false, true, 546.87, rgb(171, 207, 247)},
   };
   b.addTopicPage({.id = 4, .titel = "Vulkane", .seitenname = "TS_Vulkane", .lexikon = "kernbuch", .sort = 1});
+  b.addQuizQuestion({.frage = "Wie viele Beine hat eine Spinne?", .richtig = "acht"});
   Starten();
   K().Unload();
   for (const auto& f : Faelle) {

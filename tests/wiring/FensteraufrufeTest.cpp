@@ -15,24 +15,6 @@ namespace {
 // Entries whose windows this program does not contain yet. A library that
 // brings one of them takes it off this list.
 const QStringList Noch_nicht_gebaut = {
-    "frm_Suchen.ShowModal",
-    "frm_Filtern.ShowModal",
-    "frm_Spezielle_Suche.ShowModal",
-    "frm_Speichern.ShowModal",
-    "frm_Drucken.ShowModal",
-    "frm_Lesezeichen.ShowModal",
-    "frm_Referate_Assistent.ShowModal",
-    "frm_Info_Ausdruck.ShowModal",
-    "frm_Drucken.Kalenderblatt_Drucken",
-    "frm_Artikel.Artikel_Anzeigen",
-    "frm_Artikel.Move",
-    "frm_Artikel.ShowModal",
-    "frm_HotSpot.Hotspot_Seite_Initialisieren",
-    "frm_HotSpot.Show",
-    "frm_Video.Form_Spezifizieren",
-    "frm_Diashow.Show",
-    "frm_Diashow.Dia_Timer",
-    "frm_Diashow.Diashow_Anzeigen",
 };
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {

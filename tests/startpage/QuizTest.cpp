@@ -1,0 +1,77 @@
+// The quiz question of the day and the quiz launcher of the start page.
+#include "StartseiteTestSupport.h"
+#include "quiz/mod_Quiz.h"
+
+namespace startseite {
+namespace {
+
+class QuizTest : public StartseiteTest {
+ protected:
+  qint64 ohne = 0;
+  void SetUp() override {
+    StartseiteTest::SetUp();
+    b.addQuizQuestion({.frage = "Mit Bild?", .richtig = "a", .pic = "bild"});
+    b.addQuizQuestion({.frage = "Leerzeichen?", .richtig = "a", .pic = "  "});
+    ohne = b.addQuizQuestion({.frage = "Wie heißt die Hauptstadt von Frankreich?", .richtig = "Paris"});
+    b.addQuizQuestion({.frage = "Mit Ton?", .richtig = "a", .snd = "ton"});
+  }
+};
+
+TEST_F(QuizTest, TheQuestionOfTheDayHasNeitherPictureNorSound) {
+  Starten(false);
+  for (double r : {0.0, 0.4, 0.99}) {
+    Quiz_Zufallsquelle_fuer_Tests = [r] { return r; };
+    Programm_Version = "3";
+    S().Load();
+    EXPECT_EQ(S().lbl_Quizfrage->Caption(), "Wie heißt die Hauptstadt von Frankreich?");
+    EXPECT_EQ(S().lbl_Quizfrage->Tag(), QString::number(ohne));
+    EXPECT_TRUE(S().lbl_Quizfrage->Visible());
+    EXPECT_TRUE(S().pic_Go_Quiz->Visible());
+    S().Unload();
+  }
+  Quiz_Zufallsquelle_fuer_Tests = nullptr;
+}
+
+TEST_F(QuizTest, AStoreWithoutSuchAQuestionLeavesTheQuestionHidden) {
+  b.setRows(tools::Db::Quiz, "Quizfragen", {});
+  b.addQuizQuestion({.frage = "Mit Bild?", .richtig = "a", .pic = "bild"});
+  Starten_auf_Startseite("4");
+  EXPECT_FALSE(S().lbl_Quizfrage->Visible());
+  EXPECT_FALSE(S().pic_Go_Quiz->Visible());
+}
+
+TEST_F(QuizTest, TheLauncherStartsOnePlayerOnTheQuestionOfTheDayOnce) {
+  Starten_auf_Startseite("3");
+  Punkte_Spieler1 = Richtig_Spieler2 = 4;
+  Seiten_Textfarbe = 123;
+  QString beim_Start;
+  aufrufe.beim_Aufruf = [&](const Fensteranfrage& r) {
+    if (r.procedure == "Frage_anzeigen") beim_Start = Quizfeld("ID");
+  };
+  S().pic_Go_Quiz.Click();
+  EXPECT_EQ(
+      Fensternamen(),
+      (QStringList{"frm_QuizFrage.Hide", "frm_QuizFrage.lbl_Fragenzahl_Click",
+                   "frm_QuizFrage.lbl_Spielerzahl_Click", "frm_QuizFrage.lbl_Zeit_Click",
+                   "frm_QuizFrage.lbl_AusAn_Click", "frm_QuizFrage.Fragen_Container.Show",
+                   "frm_QuizFrage.Frage_anzeigen", "frm_QuizFrage.Frage_starten", "frm_QuizFrage.Show"}));
+  EXPECT_EQ(fenster[1].argument, "0");
+  EXPECT_EQ(fenster[2].argument, "0");
+  EXPECT_EQ(fenster[3].argument, "2");
+  EXPECT_EQ(beim_Start, QString::number(ohne));
+  EXPECT_EQ(Aktueller_Spieler, 1);
+  EXPECT_EQ(Punkte_Spieler1, 0);
+  EXPECT_EQ(Richtig_Spieler2, 0);
+  EXPECT_EQ(Seiten_Textfarbe, 123);
+  EXPECT_FALSE(S().isLoaded());
+  fenster.clear();
+  S().LoadQuiz();  // still busy
+  EXPECT_TRUE(fenster.isEmpty());
+  S().Startseite_Refresh();
+  S().lbl_Quizfrage.Click();
+  EXPECT_EQ(Seiten_Textfarbe, 0);
+  EXPECT_FALSE(fenster.isEmpty());
+}
+
+}  // namespace
+}  // namespace startseite
