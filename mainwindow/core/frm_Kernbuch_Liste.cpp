@@ -74,8 +74,15 @@ void frm_Kernbuch::Zeile_Zeichnen(plat::PictureBox* zeile, float grenze) {
     zeile->setForeColor(Schwarz);
     zeile->Print(plat::Left(S, Laenge_die_passt(zeile, S, grenze)) + QStringLiteral(".."), false);
     zeile->setToolTipText(S + QStringLiteral(" ") + A);
+  } else if (const double raum = grenze - breiteS - zeile->TextWidth(QStringLiteral(" "));
+             Laenge_die_passt(zeile, A, raum) == 0) {
+    // Not even the qualifier's first character fits with "..": the whole
+    // row is shortened, so the dots stay inside the row.
+    const QString ganz = S + QStringLiteral(" ") + A;
+    zeile->setForeColor(Schwarz);
+    zeile->Print(plat::Left(ganz, Laenge_die_passt(zeile, ganz, grenze)) + QStringLiteral(".."), false);
+    zeile->setToolTipText(ganz);
   } else {
-    const double raum = grenze - breiteS - zeile->TextWidth(QStringLiteral(" "));
     zeile->setForeColor(Schwarz);
     zeile->Print(S + QStringLiteral(" "), false);
     zeile->setForeColor(Grau);

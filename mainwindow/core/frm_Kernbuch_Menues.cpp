@@ -71,7 +71,10 @@ void frm_Kernbuch::Submenu_Breite(double width, int mode) {
 void frm_Kernbuch::Submenu_Anzeigen(double x, double y) {
   const double h = Submenu_Zeilenhoehe;
   const double f = Fix(Skalierung);
-  Submenu->setHeight((Submenu_letzte_Zeile + 1) * h * tppy());
+  // The rows fill the inside; the border comes on top, so the last row's
+  // text and line stay whole.
+  const double Rand = Submenu->Height() - Submenu->ScaleHeight() * tppy();
+  Submenu->setHeight((Submenu_letzte_Zeile + 1) * h * tppy() + Rand);
   Submenu->setAutoRedraw(true);
   for (int i = 0; i <= Submenu_letzte_Zeile; ++i) {
     Submenu->setCurrentX(Fix(Skalierung * 5));

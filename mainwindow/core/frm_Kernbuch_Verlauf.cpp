@@ -60,7 +60,8 @@ void frm_Kernbuch::Verlauf_Liste_Zeigen() {
   for (int i = 0; i < Verlauf_Anzahl; ++i) {
     const Verlauf_Eintrag& e = Verlauf_Liste[Verlauf_Anzahl - 1 - i];
     const Verlauf_Art* art = artZu(e.Lexikon);
-    Submenu_Eintrag(art ? QString::fromLatin1(art->prefix) + Text_Kuerzen(e.Text, Submenu) : QString(), i);
+    // The whole row, prefix included, is cut to the menu's width.
+    Submenu_Eintrag(art ? Text_Kuerzen(QString::fromLatin1(art->prefix) + e.Text, Submenu) : QString(), i);
   }
   Submenu_Anzeigen(btn_Navigation(2)->Left(), Menubalken->Top() + Menubalken->Height());
 }

@@ -89,8 +89,9 @@ QByteArray readFile(const QString& path, qint64 maxBytes) {
 
 void writeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(mapPath(path));
+  // The flush reports a full disk before the file takes the old one's place.
   if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-      !file.commit())
+      !file.flush() || !file.commit())
     throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path), kFileAccessError);
 }
 

@@ -82,7 +82,7 @@ TEST_F(HistoryTest, RowsAreCutToTheMenuWidthBehindTheirPrefix) {
   const QString row = K().Submenu_Texte[2];
   EXPECT_TRUE(row.startsWith(QStringLiteral(" M  W")));
   EXPECT_TRUE(row.endsWith(QStringLiteral("..")));
-  EXPECT_LE(K().Submenu->TextWidth(row.mid(4)), 0.99 * K().Submenu->ScaleWidth());
+  EXPECT_LE(K().Submenu->TextWidth(row), 0.99 * K().Submenu->ScaleWidth());
 }
 
 TEST_F(KernbuchTest, JumpSwitchesToTheEntrysSectionKeepingTheListAtTheEntry) {

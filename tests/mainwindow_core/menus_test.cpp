@@ -173,7 +173,7 @@ TEST_F(MenuTest, TopicPageMenuIsBoundedAndAbsentInEdition1) {
   K().btn_Menu(3)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
   EXPECT_EQ(K().Submenu_letzte_Zeile, 100);
   EXPECT_EQ(K().Submenu_Texte[100], QStringLiteral("T100"));
-  EXPECT_EQ(K().Submenu->height(), 101 * Submenu_Zeilenhoehe);
+  EXPECT_EQ(K().Submenu->ScaleHeight(), 101 * Submenu_Zeilenhoehe);
 }
 
 TEST_F(MenuTest, Edition1HasNoTopicPageMenuAndItsPressClosesAnOpenMenu) {
@@ -192,14 +192,15 @@ TEST_F(MenuTest, MenuStandsUnderItsButtonWithItsWidthAndDrawnRows) {
   plat::PictureButton* hilfe = K().btn_Menu(4);
   EXPECT_EQ(Platz(m), Platz(hilfe) + QPoint(0, hilfe->height()));
   EXPECT_EQ(m->width(), qRound(150 * s));
-  EXPECT_EQ(m->height(), 2 * Submenu_Zeilenhoehe);
+  // Both rows inside the border, each with its black line under it.
+  EXPECT_EQ(m->ScaleHeight(), 2 * Submenu_Zeilenhoehe);
+  EXPECT_GT(m->height(), 2 * Submenu_Zeilenhoehe);
   EXPECT_EQ(m->Tag(), QStringLiteral("-1"));
-  // The black line under the first row and the row's text above it (the
-  // last row's line falls on the border).
   const QImage img = m->canvas().composited();
   const int h = int(Submenu_Zeilenhoehe);
   EXPECT_EQ(img.pixelColor(20, h - 1), QColor(0, 0, 0));
   EXPECT_NE(img.pixelColor(20, h), QColor(0, 0, 0));
+  EXPECT_EQ(img.pixelColor(20, 2 * h - 1), QColor(0, 0, 0));
   bool text = false;
   for (int x = 5; x < 40 && !text; ++x)
     for (int y = 1; y < h - 2; ++y) text = text || img.pixelColor(x, y) != QColor(255, 255, 255);

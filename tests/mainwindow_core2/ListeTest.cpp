@@ -175,6 +175,12 @@ TEST_F(ListeTest, RowTextsTheirCutsAndTooltips) {
        QString(passt, 'q'),
        {{"Kurz ", 0}, {"(" + QString(passt - 8, 'q') + "..", Grau}},
        "Kurz (" + QString(passt, 'q') + ")"},
+      // Headword fits, but not even the qualifier's "(" with "..": the whole row is cut.
+      {QString(passt - 2, 'W'),
+       "",
+       "Anhang",
+       {{QString(passt - 2, 'W') + "..", 0}},
+       QString(passt - 2, 'W') + " (Anhang)"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.druckwort.toStdString() + "/" + f.anhang.toStdString());
