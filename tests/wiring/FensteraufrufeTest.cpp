@@ -14,8 +14,7 @@ namespace {
 
 // Entries whose windows this program does not contain yet. A library that
 // brings one of them takes it off this list.
-const QStringList Noch_nicht_gebaut = {
-};
+const QStringList Noch_nicht_gebaut = {};
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {
   Lexikon_Anmeldungen();
