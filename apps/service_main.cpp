@@ -1,11 +1,23 @@
-// The service program.
-#include <QApplication>
-#include <QWidget>
+// The service program: its main window is the start-up object.
+#include <QStringList>
+
+#include "platform/forms/Forms.h"
+#include "service/Module1.h"
+#include "service/frm_Hauptform.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget w;
-  w.setWindowTitle(QStringLiteral("Service"));
-  w.show();
+  plat::initApplicationEnvironment();
+  plat::Application app(argc, argv);
+  Befehlszeile = QCoreApplication::arguments().mid(1).join(u' ');
+  try {
+    frm_Hauptform_().Show();
+  } catch (const plat::ProgramEnd&) {
+    return 0;
+  } catch (const std::exception& e) {
+    plat::MsgBox(QStringLiteral("Das Service-Center kann nicht gestartet werden.") + Zeilenumbruch +
+                     plat::errorText(e),
+                 plat::vbCritical, QStringLiteral("Fehler"));
+    return 1;
+  }
   return app.exec();
 }

@@ -77,6 +77,19 @@ class Database : public std::enable_shared_from_this<Database> {
   // Field names of a table in their order; DbError NoSuchTable for an unknown table.
   QStringList fieldNames(const QString& table) const;
 
+  // One entry of the file's schema, read without running any of it: its kind
+  // ("table", "index", "view", "trigger"), its name, the table it belongs to
+  // and the statement that created it (empty for the engine's own indexes).
+  struct SchemaObject {
+    QString type;
+    QString name;
+    QString tableName;
+    QString sql;
+  };
+  QList<SchemaObject> schemaObjects() const;
+  // The engine's full check of the file: "ok", or the problems it found.
+  QString integrityCheck() const;
+
   // The path as given to open/create, and its file name alone (for messages).
   const QString& path() const { return path_; }
   QString fileName() const;
