@@ -135,7 +135,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, const QString&
     sqlite3_key(db, key.constData(), int(key.size()));
   }
   jet::registerTextFunctions(db);
-  sqlite3_busy_timeout(db, 3000);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (exclusive) run(db, "PRAGMA locking_mode = EXCLUSIVE");
   const int rc = run(db, "SELECT count(*) FROM sqlite_master");
   if (rc == SQLITE_NOTADB && !password.isEmpty())

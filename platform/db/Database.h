@@ -33,6 +33,10 @@ using DbParams = QVariantList;
 
 class Database : public std::enable_shared_from_this<Database> {
  public:
+  // How long a statement waits for a lock that another program holds on the
+  // file before it fails with DbError Locked (and changes nothing).
+  static constexpr int kBusyTimeoutMs = 3000;
+
   // Opens an existing database file (DAO's OpenDatabase). connect is a Jet
   // connect string; the text after ";pwd=" (any case, up to the end of the
   // string) is the password, and an empty or missing password opens an

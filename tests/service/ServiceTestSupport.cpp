@@ -96,6 +96,10 @@ Installation::Installation(const QString& url,
   b.addAktuell(QStringLiteral("02.12.2024"), QStringLiteral("Zweite alte Meldung"),
                QStringLiteral("Noch einer"), {z});
   b.setProgramm(QStringLiteral("Update_Verzeichnis"), url);
+  for (const char* hilfe :
+       {"willkommen", "medien_kopieren", "system_check", "Diagnose", "multimedia_check", "Update"})
+    b.addTextFile(QStringLiteral("Support/%1.rtf").arg(QLatin1String(hilfe)),
+                  QByteArray("{\\rtf1\\ansi Hilfetext ") + hilfe + "}");
   if (anpassen) anpassen(b);
   b.build();
   plat::setAppPath(ordner_);
