@@ -126,17 +126,11 @@ std::vector<tools::UpdateNote> Neue_Notizen(int anzahl) {
 
 QByteArray Update_Datenbank(const std::vector<tools::UpdateNote>& notes) {
   QTemporaryDir dir;
-  const QString zip = dir.filePath(QStringLiteral("u.zip"));
-  tools::writeUpdateArchive(zip, notes);
-  zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, nullptr);
-  zip_stat_t st;
-  zip_stat(z, "update.mdb", 0, &st);
-  QByteArray data(qsizetype(st.size), '\0');
-  zip_file_t* f = zip_fopen(z, "update.mdb", 0);
-  zip_fread(f, data.data(), st.size);
-  zip_fclose(f);
-  zip_discard(z);
-  return data;
+  const QString mdb = dir.filePath(QStringLiteral("update.mdb"));
+  tools::writeUpdateDatabase(mdb, notes);
+  QFile f(mdb);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
 }
 
 QByteArray Gutes_Archiv(const std::vector<tools::UpdateNote>& notes) {
