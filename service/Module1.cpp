@@ -10,7 +10,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
-#include "platform/sys/Paths.h"
 
 QString Zeilenumbruch = QStringLiteral("\r\n");
 QString Update_URL;
@@ -24,9 +23,7 @@ QString Befehlszeile;
 
 QString Pfad_Bereinigen(const QString& text) { return plat::collapseBackslashes(text); }
 
-QString Installationsdatei(const QString& Teil) {
-  return plat::mapPath(Pfad_Bereinigen(plat::appPath() + u'\\' + Teil));
-}
+QString Installationsdatei(const QString& Teil) { return Pfad_Bereinigen(plat::appPath() + u'\\' + Teil); }
 
 namespace {
 

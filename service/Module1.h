@@ -20,8 +20,7 @@ extern QString Befehlszeile;         // the program's arguments, joined by blank
 // Every run of backslashes becomes one backslash; a single trailing one stays.
 QString Pfad_Bereinigen(const QString& text);
 
-// A file or folder of the installation: the installation folder & "\" & Teil,
-// cleaned, as the file functions take it.
+// A file or folder of the installation: the installation folder & "\" & Teil, cleaned.
 QString Installationsdatei(const QString& Teil);
 
 // Replaces the rows of the tables Aktuell and Artikel_Aktuell of Lexikon.mdb
