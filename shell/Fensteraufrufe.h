@@ -1,4 +1,4 @@
-// Calls into windows of another subsystem that the caller may not include
+// Calls into windows of another folder that the caller may not include
 // (the shell starting the main window, the main window opening a search
 // dialog, a media window handing a video to the video window). Each entry is
 // one procedure of one window, typed as the window offers it; the library
@@ -104,7 +104,7 @@ class Fensteraufruf<R(A...)> : public Fensteraufruf_Basis {
   Funktion f_;
 };
 
-// One member per procedure, grouped by the window that offers it. A subsystem
+// One member per procedure, grouped by the window that offers it. A library
 // adds the entries of its own windows in its own group.
 struct Fensteraufrufe {
   // Main window (mainwindow): the first page after the start-up. Loads
