@@ -21,6 +21,18 @@ QString CD_Laufwerk;
 QString Windows_Verzeichnis;
 QString Befehlszeile;
 
+void Globale_Zuruecksetzen() {
+  Zeilenumbruch = QStringLiteral("\r\n");
+  Update_URL.clear();
+  Programm_Titel.clear();
+  Update_Laeuft = false;
+  Update_Modus = false;
+  CD_Gefunden = false;
+  CD_Laufwerk.clear();
+  Windows_Verzeichnis.clear();
+  Befehlszeile.clear();
+}
+
 QString Pfad_Bereinigen(const QString& text) { return plat::collapseBackslashes(text); }
 
 QString Installationsdatei(const QString& Teil) { return Pfad_Bereinigen(plat::appPath() + u'\\' + Teil); }

@@ -17,6 +17,9 @@ extern QString CD_Laufwerk;          // the drive of the detected disc
 extern QString Windows_Verzeichnis;  // the Windows folder
 extern QString Befehlszeile;         // the program's arguments, joined by blanks
 
+// Sets every global above back to its value at the program's start (tests).
+void Globale_Zuruecksetzen();
+
 // Every run of backslashes becomes one backslash; a single trailing one stays.
 QString Pfad_Bereinigen(const QString& text);
 
