@@ -20,10 +20,10 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 void keepOutOfTaskbar(QWidget* window) {
-  // Only on X: other platforms (offscreen among them) may offer the interface without a connection.
-  if (!window || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (!x11 || !window) return;
+  // Without an X server (the offscreen platform) there is no connection.
+  xcb_connection_t* c = x11->connection();
   if (!c) return;
   const xcb_atom_t state = atom(c, "_NET_WM_STATE");
   const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
