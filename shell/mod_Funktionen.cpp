@@ -4,11 +4,7 @@
 #include "platform/forms/PictureBox.h"
 #include "shell/mod_Variablen.h"
 
-QString Pfad_Bereinigen(QString Pfad) {
-  const QString doppelt = QStringLiteral("\\\\");
-  while (plat::InStr(Pfad, doppelt) > 0) Pfad.replace(doppelt, QStringLiteral("\\"));
-  return Pfad;
-}
+QString Pfad_Bereinigen(QString Pfad) { return plat::collapseBackslashes(std::move(Pfad)); }
 
 QString Text_Kuerzen(const QString& Text, plat::PictureBox* Box) {
   const double Grenze = 0.99 * Box->ScaleWidth();

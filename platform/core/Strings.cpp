@@ -158,4 +158,10 @@ bool sameText(const QString& a, const QString& b, Compare compare) {
   return a.size() == b.size() && folded(a, compare) == folded(b, compare);
 }
 
+QString collapseBackslashes(QString s) {
+  const QString twice = QStringLiteral("\\\\");
+  while (s.contains(twice)) s.replace(twice, QStringLiteral("\\"));
+  return s;
+}
+
 }  // namespace plat

@@ -33,6 +33,9 @@ qsizetype InStr(qsizetype start, const QString& s, const QString& find, Compare 
 qsizetype InStrRev(const QString& s, const QString& find, qsizetype start = -1,
                    Compare compare = Compare::Binary);
 
+// Every run of two or more backslashes becomes one backslash; nothing else changes.
+QString collapseBackslashes(QString s);
+
 // Blanks (and only blanks) removed at both ends, at the start, at the end.
 QString Trim(const QString& s);
 QString LTrim(const QString& s);

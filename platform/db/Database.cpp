@@ -137,7 +137,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, const QString&
     sqlite3_key(db, key.constData(), int(key.size()));
   }
   jet::registerTextFunctions(db);
-  sqlite3_busy_timeout(db, 3000);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (exclusive) run(db, "PRAGMA locking_mode = EXCLUSIVE");
   const int rc = run(db, "SELECT count(*) FROM sqlite_master");
   if (rc == SQLITE_NOTADB && !password.isEmpty())
@@ -300,6 +300,23 @@ QStringList Database::fieldNames(const QString& table) const {
         QStringLiteral("Die Tabelle „%1“ gibt es in der Datenbank „%2“ nicht.").arg(table, fileName()),
         path_);
   return names;
+}
+
+QList<Database::SchemaObject> Database::schemaObjects() const {
+  Statement s(*this, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"),
+              QStringLiteral("(Schema lesen)"));
+  QList<SchemaObject> objects;
+  while (s.step())
+    objects.push_back(
+        {s.value(0).toString(), s.value(1).toString(), s.value(2).toString(), s.value(3).toString()});
+  return objects;
+}
+
+QString Database::integrityCheck() const {
+  Statement s(*this, QStringLiteral("PRAGMA integrity_check"), QStringLiteral("(Datenbank prüfen)"));
+  QStringList lines;
+  while (s.step()) lines << s.value(0).toString();
+  return lines.join(u'\n');
 }
 
 Transaction::Transaction(std::shared_ptr<Database> db) : db_(std::move(db)) { db_->BeginTrans(); }

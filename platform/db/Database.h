@@ -33,6 +33,10 @@ using DbParams = QVariantList;
 
 class Database : public std::enable_shared_from_this<Database> {
  public:
+  // How long a statement waits for a lock that another program holds on the
+  // file before it fails with DbError Locked (and changes nothing).
+  static constexpr int kBusyTimeoutMs = 3000;
+
   // Paths are taken as the programs build them and mapped inside (Paths.h).
   // Opens an existing database file (DAO's OpenDatabase). connect is a Jet
   // connect string; the text after ";pwd=" (any case, up to the end of the
@@ -77,6 +81,19 @@ class Database : public std::enable_shared_from_this<Database> {
   QStringList tableNames() const;
   // Field names of a table in their order; DbError NoSuchTable for an unknown table.
   QStringList fieldNames(const QString& table) const;
+
+  // One entry of the file's schema, read without running any of it: its kind
+  // ("table", "index", "view", "trigger"), its name, the table it belongs to
+  // and the statement that created it (empty for the engine's own indexes).
+  struct SchemaObject {
+    QString type;
+    QString name;
+    QString tableName;
+    QString sql;
+  };
+  QList<SchemaObject> schemaObjects() const;
+  // The engine's full check of the file: "ok", or the problems it found.
+  QString integrityCheck() const;
 
   // The path as given to open/create, and its file name alone (for messages).
   const QString& path() const { return path_; }

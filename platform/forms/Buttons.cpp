@@ -138,8 +138,29 @@ CommandButton::CommandButton(QWidget* container) : Control(container), button_(n
   connect(button_, &QPushButton::clicked, this, [this] { fireClick(); });
 }
 
-QString CommandButton::Caption() const { return button_->text(); }
-void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
+QString CommandButton::Caption() const { return caption_; }
+void CommandButton::setCaption(const QString& caption) {
+  caption_ = caption;
+  fitCaption();
+}
+
+// A caption wider than the button breaks at blanks onto further lines, as
+// the system's buttons show it.
+void CommandButton::fitCaption() {
+  const QFontMetrics metrics(button_->font());
+  const int room = width() - 8;
+  const auto breit = [&](const QString& text) {
+    return metrics.horizontalAdvance(QString(text).remove(u'&'));
+  };
+  QStringList lines;
+  for (const QString& word : caption_.split(u' ')) {
+    if (!lines.isEmpty() && breit(lines.back() + u' ' + word) <= room)
+      lines.back() += u' ' + word;
+    else
+      lines << word;
+  }
+  button_->setText(room > 0 && breit(caption_) > room ? lines.join(u'\n') : caption_);
+}
 
 void CommandButton::setStyle(int style) {
   style_ = style;
@@ -160,7 +181,9 @@ void CommandButton::copyFrom(const Control& other) {
 
 void CommandButton::applyFont() {
   Control::applyFont();
-  if (button_) button_->setFont(font());
+  if (!button_) return;
+  button_->setFont(font());
+  fitCaption();
 }
 
 void CommandButton::applyColors() {
@@ -168,12 +191,15 @@ void CommandButton::applyColors() {
   if (!button_) return;
   QPalette pal = palette();
   if (style_ != 1) pal.setColor(QPalette::Button, QColor(192, 192, 192));
+  // A disabled button shows its caption greyed, whatever its ForeColor.
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
   button_->setPalette(pal);
 }
 
 void CommandButton::resizeEvent(QResizeEvent* e) {
   Control::resizeEvent(e);
   button_->setGeometry(rect());
+  fitCaption();
 }
 
 }  // namespace plat

@@ -74,7 +74,10 @@ class CommandButton : public Control {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void fitCaption();
+
   QPushButton* button_;
+  QString caption_;
   int style_ = 0;
 };
 

@@ -117,4 +117,28 @@ QString fileInFolder(const QString& folder, const QString& name) {
   return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
 }
 
+OutputFile::OutputFile() = default;
+OutputFile::~OutputFile() = default;
+
+void OutputFile::open(const QString& path) {
+  path_ = path;
+  file_ = std::make_unique<QFile>(mapPath(path));
+  if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    file_.reset();
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path),
+                kErrPathFileAccess);
+  }
+}
+
+void OutputFile::write(const QByteArray& bytes) {
+  if (!file_)
+    throw Error(QStringLiteral("Die Datei „%1“ ist nicht geöffnet.").arg(path_), kErrPathFileAccess);
+  if (file_->write(bytes) == bytes.size() && file_->flush()) return;
+  if (file_->error() == QFileDevice::ResourceError)
+    throw Error(QStringLiteral("Der Datenträger ist voll („%1“).").arg(path_), kErrDiskFull);
+  throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path_), kErrPathFileAccess);
+}
+
+void OutputFile::close() { file_.reset(); }
+
 }  // namespace plat

@@ -9,7 +9,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace plat {
 
@@ -39,6 +42,31 @@ void writeFile(const QString& path, const QByteArray& bytes);
 
 // Deletes the file; true when none is left. A missing file is no error.
 bool removeFile(const QString& path);
+
+// The error numbers of file failures that callers tell apart.
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrDiskFull = 61;
+inline constexpr int kErrPathFileAccess = 75;
+
+// A file written from its start as the bytes come (a download), its old
+// content dropped when it is opened. Failures throw plat::Error:
+// kErrDiskFull when the disk is full, else kErrPathFileAccess.
+class OutputFile {
+ public:
+  OutputFile();
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  void open(const QString& path);
+  void write(const QByteArray& bytes);
+  void close();
+  bool isOpen() const { return file_ != nullptr; }
+
+ private:
+  std::unique_ptr<QFile> file_;
+  QString path_;
+};
 
 // Whether a file name that comes from data (a database, markup, a request)
 // stays inside the folder it is joined to: not empty, no drive or colon, no

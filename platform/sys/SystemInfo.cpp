@@ -64,7 +64,15 @@ ProcessorInfo systemInfo() {
   return p;
 }
 
+namespace {
+int connectionOverride = -1;  // -1: ask the machine
+}  // namespace
+
+ConnectionStateForTests::ConnectionStateForTests(bool connected) { connectionOverride = connected ? 1 : 0; }
+ConnectionStateForTests::~ConnectionStateForTests() { connectionOverride = -1; }
+
 bool internetConnected() {
+  if (connectionOverride >= 0) return connectionOverride == 1;
   for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
     const auto flags = i.flags();
     if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp) ||

@@ -33,4 +33,14 @@ ProcessorInfo systemInfo();
 // Whether a network interface other than the loopback is up, running and has an address.
 bool internetConnected();
 
+// While it lives, internetConnected answers `connected` (tests of the
+// missing connection on a machine that has one).
+class ConnectionStateForTests {
+ public:
+  explicit ConnectionStateForTests(bool connected);
+  ~ConnectionStateForTests();
+  ConnectionStateForTests(const ConnectionStateForTests&) = delete;
+  ConnectionStateForTests& operator=(const ConnectionStateForTests&) = delete;
+};
+
 }  // namespace plat

@@ -3,6 +3,7 @@
 // keys, lists, check and option buttons, lines.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "FormsTestSupport.h"
 
@@ -341,3 +342,21 @@ TEST_F(FormsTest, SetParentKeepsThePixelPositionAndFramesMeasureInTwips) {
   f.Oder->Move(150, 300, 1500, 300);
   EXPECT_EQ(f.Oder->geometry(), QRect(10, 20, 100, 20));
 }
+
+namespace {
+
+TEST_F(FormsTest, CommandButtonCaptionsTooWideBreakAtBlanks) {
+  CommandButton b;
+  b.setFontName(QStringLiteral("Arial"));
+  b.setFontSize(8.25);
+  b.resize(109, 49);
+  b.show();
+  b.setCaption(QStringLiteral("Service-Center &beenden"));
+  auto* shown = b.findChild<QPushButton*>();
+  EXPECT_EQ(b.Caption(), QStringLiteral("Service-Center &beenden"));
+  EXPECT_EQ(shown->text(), QStringLiteral("Service-Center\n&beenden"));
+  b.resize(400, 49);
+  EXPECT_EQ(shown->text(), QStringLiteral("Service-Center &beenden"));
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ std::vector<UpdateNote> sampleUpdateNotes() {
   };
 }
 
-void writeUpdateArchive(const QString& zipPath, const std::vector<UpdateNote>& notes) {
+void writeUpdateDatabase(const QString& mdbPath, const std::vector<UpdateNote>& notes) {
   std::vector<Row> aktuell, links;
   qint64 linkId = 0;
   for (const UpdateNote& n : notes) {
@@ -86,12 +86,16 @@ void writeUpdateArchive(const QString& zipPath, const std::vector<UpdateNote>& n
   }
   const TableDef* aktuellDef = findTable(Db::Update, QStringLiteral("Aktuell"));
   const TableDef* linksDef = findTable(Db::Update, QStringLiteral("Artikel_Aktuell"));
+  writeDatabaseFile(mdbPath, QString(),
+                    {{aktuellDef->name, &aktuellDef->fields, &aktuell, aktuellDef},
+                     {linksDef->name, &linksDef->fields, &links, linksDef}});
+}
+
+void writeUpdateArchive(const QString& zipPath, const std::vector<UpdateNote>& notes) {
   QTemporaryDir temp;
   if (!temp.isValid()) throw plat::Error(QStringLiteral("Es konnte kein temporärer Ordner angelegt werden."));
   const QString mdb = temp.filePath(QStringLiteral("update.mdb"));
-  writeDatabaseFile(mdb, QString(),
-                    {{aktuellDef->name, &aktuellDef->fields, &aktuell, aktuellDef},
-                     {linksDef->name, &linksDef->fields, &links, linksDef}});
+  writeUpdateDatabase(mdb, notes);
   zipFile(zipPath, mdb, "update.mdb");
 }
 

@@ -18,6 +18,10 @@ struct UpdateNote {
 // The notes of the sample update, for articles of the sample installation.
 std::vector<UpdateNote> sampleUpdateNotes();
 
+// Writes update.mdb (unencrypted) with the notes, link rows numbered from 1,
+// at mdbPath, which must not exist yet. Throws plat::Error.
+void writeUpdateDatabase(const QString& mdbPath, const std::vector<UpdateNote>& notes);
+
 // Writes update.mdb with the notes (link rows numbered from 1) into a zip
 // archive at zipPath, stored uncompressed, which keeps it above the service
 // program's minimum archive length. Throws plat::Error.
