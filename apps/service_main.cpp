@@ -2,10 +2,12 @@
 #include <QStringList>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/WindowSystem.h"
 #include "service/Module1.h"
 #include "service/frm_Hauptform.h"
 
 int main(int argc, char** argv) {
+  plat::setProgramIcon(QStringLiteral(":/Programmsymbole/service"));
   plat::initApplicationEnvironment();
   plat::Application app(argc, argv);
   Befehlszeile = QCoreApplication::arguments().mid(1).join(u' ');

@@ -14,7 +14,7 @@
 //     &btn_Media_Stop; return h;
 //   }
 //
-// What the host does itself (Part of its own window code): it writes a request
+// What the host does itself, in its own window code: it writes a request
 // (Medien_Anforderung: kind, blank, argument) into Media_Item(i).Tag and the
 // medium's title into its ToolTipText, then calls Medium_Oeffnen(i, host); its
 // play, pause and stop buttons call Medium_Abspielen, Medium_Pausieren and

@@ -3,7 +3,6 @@
 // text into lines, recording each line's start, indent, format code and link
 // target. Nothing is drawn; the tables are fixed in size and reused.
 #include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 
 #include "markup/Artikel_Markup.h"
@@ -13,7 +12,7 @@
 #include "platform/core/Vb.h"
 #include "platform/draw/Picture.h"
 #include "platform/forms/PictureBox.h"
-#include "platform/sys/Paths.h"
+#include "platform/sys/Files.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -41,15 +40,15 @@ plat::Picture Bild_Laden(const QString& Pfad) {
     plat::Picture Bild;
   };
   static QHash<QString, Eintrag> Vorrat;
-  const QFileInfo Info(Pfad);
-  if (!Info.isFile()) return {};
+  const auto Info = plat::fileStamp(Pfad);
+  if (!Info) return {};
   const auto it = Vorrat.constFind(Pfad);
-  if (it != Vorrat.constEnd() && it->Geaendert == Info.lastModified() && it->Groesse == Info.size())
+  if (it != Vorrat.constEnd() && it->Geaendert == Info->modified && it->Groesse == Info->size)
     return it->Bild;
   plat::Picture Bild;
   if (!plat::tryStep([&] { Bild = plat::loadPicture(Pfad); })) return {};
   if (Vorrat.size() >= 32) Vorrat.clear();
-  Vorrat.insert(Pfad, {Info.lastModified(), Info.size(), Bild});
+  Vorrat.insert(Pfad, {Info->modified, Info->size, Bild});
   return Bild;
 }
 
@@ -269,8 +268,7 @@ void Umbruch::Bild(const QString& Inhalt, int Tagbeginn) {
   if (!Dateiname_zulaessig(plat::Mid(Verweis, 5))) return;
   Medium_Suchen(plat::Left(Verweis, 4));
   if (CD_Suche_abgebrochen) return;
-  const plat::Picture Bild =
-      Bild_Laden(plat::mapPath(Pfad_Bereinigen(Medien_Pfad + Ordner_Bilder + plat::Mid(Verweis, 5))));
+  const plat::Picture Bild = Bild_Laden(Pfad_Bereinigen(Medien_Pfad + Ordner_Bilder + plat::Mid(Verweis, 5)));
   if (Bild.isNull()) return;
   Host.In_Text_Pic[Slot]->setPicture(Bild);
   Platz = Slot;

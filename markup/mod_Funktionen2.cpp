@@ -1,10 +1,8 @@
 #include "markup/mod_Funktionen2.h"
 
-#include <QFile>
 #include <optional>
 
 #include "markup/Medien_Pfade.h"
-#include "markup/Medien_Uebergabe.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Variant.h"
 #include "platform/core/Vb.h"
@@ -13,7 +11,8 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Screen.h"
 #include "platform/mm/Mci.h"
-#include "platform/sys/Paths.h"
+#include "platform/sys/Files.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -70,11 +69,11 @@ std::optional<QString> Wurzel(const QString& Ort) {
   return Medien_Pfad;
 }
 
-// The real path of a file in a media folder; a name that leaves the folder is an error.
+// The path of a file in a media folder; a name that leaves the folder is an error.
 QString Mediendatei(const QString& Wurzel, const QString& Ordner, const QString& Datei) {
   if (!Dateiname_zulaessig(Datei))
     throw plat::Error(QStringLiteral("Der Dateiname „%1“ ist nicht zulässig.").arg(Datei), 52);
-  return plat::mapPath(Pfad_Bereinigen(Wurzel + Ordner + Datei));
+  return Pfad_Bereinigen(Wurzel + Ordner + Datei);
 }
 
 // --- Removing a window ---
@@ -112,9 +111,11 @@ void Fenster_entfernen(const Host_t& Host, int n, bool Fehler_ignorieren) {
 // --- Hand-overs of the kinds without a floating window ---
 
 void Diashow_Starten(const QString& Tabelle_angefragt, const Host_t& Host) {
-  const Medien_Uebergabe& U = Medien_Uebergaben;
-  if (!U.Diashow_Zeigen || !U.Dia_Timer || !U.Diashow_Anzeigen)
-    throw plat::Error(QStringLiteral("Die Diashow steht nicht zur Verfügung."));
+  // Nothing is stopped or hidden for a show that cannot run.
+  const std::initializer_list<const Fensteraufruf_Basis*> Diashow = {
+      &Aufrufe.Diashow_Zeigen, &Aufrufe.Diashow_Dia_Timer, &Aufrufe.Diashow_Anzeigen};
+  for (const Fensteraufruf_Basis* e : Diashow)
+    if (!e->Angemeldet()) e->Nicht_angemeldet();
   if (!DB_Hotspot) throw plat::Error(QStringLiteral("Die Datenbank der Diashows ist nicht geöffnet."));
   // The name comes from the database's content: only a slide-show table of Hotspot.mdb opens.
   QString Tabelle;
@@ -138,10 +139,10 @@ void Diashow_Starten(const QString& Tabelle_angefragt, const Host_t& Host) {
     }
   }
   Host.Fenster->Hide();
-  U.Diashow_Zeigen();
-  U.Dia_Timer(true);
-  U.Diashow_Anzeigen();
-  U.Dia_Timer(false);
+  Aufrufe.Diashow_Zeigen();
+  Aufrufe.Diashow_Dia_Timer(true);
+  Aufrufe.Diashow_Anzeigen();
+  Aufrufe.Diashow_Dia_Timer(false);
 }
 
 void Objekt_3D_Oeffnen(const QString& A, const QString& Titel, const Host_t& Host) {
@@ -159,14 +160,11 @@ void Objekt_3D_Oeffnen(const QString& A, const QString& Titel, const Host_t& Hos
     Wurzel = App_Pfad;
   }
   // One line of ANSI text without a line end: the title, ";" and the object's path.
-  const QString Pfad = plat::mapPath(Pfad_Bereinigen(App_Pfad + QStringLiteral("\\QT_VR.TXT")));
-  QFile::remove(Pfad);
-  QFile f(Pfad);
+  const QString Pfad = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\QT_VR.TXT"));
+  plat::removeFile(Pfad);
   const QString Zeile = QString(Titel).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) +
                         QLatin1Char(';') + Pfad_Bereinigen(Wurzel + Ordner_3DObjekte + Datei);
-  if (!f.open(QIODevice::WriteOnly) || f.write(plat::toAnsi(Zeile)) < 0)
-    throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Pfad), 75);
-  f.close();
+  plat::writeFile(Pfad, plat::toAnsi(Zeile));
   plat::DoEvents();
   frm_Info_Auswahl& Box = frm_Info_Auswahl_();
   Box.Load();
@@ -180,9 +178,7 @@ void Objekt_3D_Oeffnen(const QString& A, const QString& Titel, const Host_t& Hos
 bool Weitergeben(const QString& Art, const QString& R, const QString& A, const QString& Titel,
                  const Host_t& Host) {
   if (Art == QLatin1String("AVI")) {
-    if (!Medien_Uebergaben.Video)
-      throw plat::Error(QStringLiteral("Das Videofenster steht nicht zur Verfügung."));
-    Medien_Uebergaben.Video(Titel, R);
+    Aufrufe.Video_Form_Spezifizieren(Titel, R);
   } else if (Art == QLatin1String("LNK")) {
     Internetseite_Oeffnen(Titel, A);
   } else if (Art == QLatin1String("LLK")) {

@@ -2,7 +2,6 @@
 
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/PictureButton.h"
-#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -12,9 +11,7 @@ QString Bitmap_Ordner() {
 
 QString Bitmap_Pfad(const QString& Datei) { return Pfad_Bereinigen(Bitmap_Ordner() + u'\\' + Datei); }
 
-plat::Picture Bitmap_Laden(const QString& Datei) {
-  return plat::loadPicture(plat::mapPath(Bitmap_Pfad(Datei)));
-}
+plat::Picture Bitmap_Laden(const QString& Datei) { return plat::loadPicture(Bitmap_Pfad(Datei)); }
 
 void Knopf_Bilder_Laden(plat::PictureButton* Knopf, const QString& Stamm) {
   Knopf->setPicture(Bitmap_Laden(Stamm + QStringLiteral("_a.bmp")));

@@ -4,8 +4,8 @@
 
 namespace {
 
-std::vector<const Fensteraufruf_Basis*>& Eintraege() {
-  static std::vector<const Fensteraufruf_Basis*> Liste;
+std::vector<Fensteraufruf_Basis*>& Eintraege() {
+  static std::vector<Fensteraufruf_Basis*> Liste;
   return Liste;
 }
 
@@ -15,7 +15,9 @@ Fensteraufruf_Basis::Fensteraufruf_Basis(const char* Name) : Name_(QString::from
   Eintraege().push_back(this);
 }
 
-const std::vector<const Fensteraufruf_Basis*>& Fensteraufruf_Basis::Alle() { return Eintraege(); }
+Fensteraufruf_Basis::~Fensteraufruf_Basis() { std::erase(Eintraege(), this); }
+
+const std::vector<Fensteraufruf_Basis*>& Fensteraufruf_Basis::Alle() { return Eintraege(); }
 
 void Fensteraufruf_Basis::Nicht_angemeldet() const {
   const QString Fenster = Name_.section(QLatin1Char('.'), 0, 0);

@@ -1,4 +1,4 @@
-// Calls into windows of another subsystem that the caller may not include
+// Calls into windows of another folder that the caller may not include
 // (the shell starting the main window, the main window opening a search
 // dialog, a media window handing a video to the video window). Each entry is
 // one procedure of one window, typed as the window offers it; the library
@@ -8,10 +8,16 @@
 //
 // Tests observe a call by replacing its entry for their own lifetime:
 //   auto g = Aufrufe.Suchen_Zeigen.Ersetzen([&](plat::Form*) { ++n; });
+// or every entry at once through Beobachten (arguments as QVariants, a window
+// as void*), which is how the window tests record what was asked of whom.
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,17 +30,24 @@ class Fensteraufruf_Basis {
   explicit Fensteraufruf_Basis(const char* Name);
   Fensteraufruf_Basis(const Fensteraufruf_Basis&) = delete;
   Fensteraufruf_Basis& operator=(const Fensteraufruf_Basis&) = delete;
-  virtual ~Fensteraufruf_Basis() = default;
+  virtual ~Fensteraufruf_Basis();
 
   // "frm_Suchen.ShowModal": the window and its procedure.
   const QString& Name() const { return Name_; }
   virtual bool Angemeldet() const = 0;
+  // The German error of a call whose window is not there.
+  [[noreturn]] void Nicht_angemeldet() const;
+
+  // Puts an observer in place of the entry until the guard ends; its result
+  // is the call's result (ignored for procedures without one).
+  using Beobachter = std::function<QVariant(const Fensteraufruf_Basis&, const QVariantList& Argumente)>;
+  struct Ersatz_Basis {
+    virtual ~Ersatz_Basis() = default;
+  };
+  virtual std::unique_ptr<Ersatz_Basis> Beobachten(Beobachter b) = 0;
 
   // Every entry, in the order of Fensteraufrufe.
-  static const std::vector<const Fensteraufruf_Basis*>& Alle();
-
- protected:
-  [[noreturn]] void Nicht_angemeldet() const;
+  static const std::vector<Fensteraufruf_Basis*>& Alle();
 
  private:
   QString Name_;
@@ -59,7 +72,7 @@ class Fensteraufruf<R(A...)> : public Fensteraufruf_Basis {
   }
 
   // Puts f in place until the returned guard ends, then restores the entry.
-  class Ersatz {
+  class Ersatz : public Ersatz_Basis {
    public:
     Ersatz(Fensteraufruf& e, Funktion f) : e_(e), alt_(std::exchange(e.f_, std::move(f))) {}
     Ersatz(const Ersatz&) = delete;
@@ -72,11 +85,26 @@ class Fensteraufruf<R(A...)> : public Fensteraufruf_Basis {
   };
   [[nodiscard]] Ersatz Ersetzen(Funktion f) { return Ersatz(*this, std::move(f)); }
 
+  std::unique_ptr<Ersatz_Basis> Beobachten(Beobachter b) override {
+    return std::make_unique<Ersatz>(*this, [this, b = std::move(b)](A... a) -> R {
+      const QVariant r = b(*this, QVariantList{Als_Variant(a)...});
+      if constexpr (!std::is_void_v<R>) return r.template value<R>();
+    });
+  }
+
  private:
+  template <class T>
+  static QVariant Als_Variant(const T& v) {
+    if constexpr (std::is_pointer_v<T>)
+      return QVariant::fromValue(static_cast<void*>(v));
+    else
+      return QVariant::fromValue(v);
+  }
+
   Funktion f_;
 };
 
-// One member per procedure, grouped by the window that offers it. A subsystem
+// One member per procedure, grouped by the window that offers it. A library
 // adds the entries of its own windows in its own group.
 struct Fensteraufrufe {
   // Main window (mainwindow): the first page after the start-up. Loads

@@ -3,7 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Recordset.h"
-#include "platform/sys/Paths.h"
+#include "platform/sys/Files.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
@@ -70,8 +70,9 @@ void frm_Hilfe::List1_Click() {
   RS_Hilfe->FindFirst(QStringLiteral("Hilfethema = ?"), {Thema});
   if (RS_Hilfe->NoMatch())
     throw plat::Error(QStringLiteral("Das Thema „%1“ ist in der Hilfe nicht verzeichnet.").arg(Thema));
-  const QString Datei =
-      Pfad_Bereinigen(Support_Pfad + u'\\' + plat::asText(RS_Hilfe->Field(QStringLiteral("Datei"))));
-  RTF1->loadFile(plat::mapPath(Datei), plat::RichTextBox::RtfFile);
+  // The name comes from Support.mdb: it may only name a file of the support folder.
+  const QString Datei = Pfad_Bereinigen(
+      plat::fileInFolder(Support_Pfad, plat::asText(RS_Hilfe->Field(QStringLiteral("Datei")))));
+  RTF1->loadFile(Datei, plat::RichTextBox::RtfFile);
   RTF1->update();
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <utility>
 
 #include "shell/frm_Beenden.h"
 #include "shell/frm_Hintergrund.h"
@@ -33,6 +34,13 @@ frm_Minimieren::frm_Minimieren() : Form(QStringLiteral("frm_Minimieren")) {
                      [this](QSessionManager&) { Sitzung_endet(); });
 }
 
+void frm_Minimieren::Sitzung_endet() {
+  Sitzung_endet_ = true;
+  // The session manager closes the windows within the current call.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [this] { Sitzung_endet_ = false; }, Qt::QueuedConnection);
+}
+
 void frm_Minimieren::Design() {
   setBorderStyle(2);
   setCaption(QStringLiteral("Lexikon"));
@@ -61,7 +69,8 @@ void frm_Minimieren::Form_Resize() {
 }
 
 void frm_Minimieren::Form_QueryUnload(bool& Cancel, int UnloadMode) {
-  if (Sitzung_endet_ || UnloadMode != plat::vbFormControlMenu) return;
+  // The session's closing of this window uses the flag up.
+  if (std::exchange(Sitzung_endet_, false) || UnloadMode != plat::vbFormControlMenu) return;
   Cancel = true;
   frm_Beenden_().ShowModal();
 }

@@ -10,8 +10,10 @@ class frm_Minimieren : public plat::Form {
  public:
   frm_Minimieren();
 
-  // The desktop session ends: closing the window no longer asks anything.
-  void Sitzung_endet() { Sitzung_endet_ = true; }
+  // The desktop session ends: the closing it causes right now asks nothing.
+  // A session end the user cancels leaves the question in place for the
+  // next close.
+  void Sitzung_endet();
 
  protected:
   void Design() override;

@@ -6,7 +6,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/draw/Color.h"
 #include "platform/sys/Installation.h"
-#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -23,8 +22,7 @@ std::shared_ptr<plat::Database> Datenbank_Oeffnen(const QString& Datei, const QS
                                                   bool nurLesen = false) {
   const QString Passwort = plat::setting(Passwortschluessel);
   try {
-    return plat::Database::open(plat::mapPath(Datenbank_Pfad(Datei)), false, nurLesen,
-                                QStringLiteral(";pwd=") + Passwort);
+    return plat::Database::open(Datenbank_Pfad(Datei), false, nurLesen, QStringLiteral(";pwd=") + Passwort);
   } catch (const plat::Error& e) {
     throw plat::Error(
         QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.").arg(Datenbank_Pfad(Datei)) + Zeile +

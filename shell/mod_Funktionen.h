@@ -1,4 +1,4 @@
-// The procedures that windows of every subsystem share: cleaning file names,
+// The procedures that windows of every folder share: cleaning file names,
 // shortening texts to a box, the caption of a dialog's title bar, the
 // multimedia timer's callback, locating media on the hard disk or a disc, and
 // handing web pages, disc pages and the e-mail form to the browser.

@@ -2,14 +2,13 @@
 // form Mail.html and the HTML pages of disc 2. Every value put into a page is
 // HTML-escaped, so no headline, address or article text can break its markup,
 // and each page is written in the encoding it declares.
-#include <QFile>
 #include <QStringList>
 
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
-#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -57,17 +56,11 @@ QByteArray Kodieren(const QString& Seite, char32_t hoechstes) {
 
 // Each line ended by CR LF.
 void Seite_Schreiben(const QString& Datei, const QStringList& Zeilen, char32_t hoechstes) {
-  QFile f(plat::mapPath(Datei));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei));
-  const QByteArray Bytes = Kodieren(Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), hoechstes);
-  if (f.write(Bytes) != Bytes.size())
-    throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(Datei));
+  plat::writeFile(Datei, Kodieren(Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), hoechstes));
 }
 
 void Datei_Loeschen(const QString& Datei) {
-  const QString Pfad = plat::mapPath(Datei);
-  if (QFile::exists(Pfad) && !QFile::remove(Pfad))
+  if (!plat::removeFile(Datei))
     throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht gelöscht werden.").arg(Datei));
 }
 

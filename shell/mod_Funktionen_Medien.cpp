@@ -1,10 +1,9 @@
 // Medium_Suchen: the media root for a location token, with the insert-disc prompt.
-#include <QFile>
 #include <optional>
 
 #include "platform/forms/Forms.h"
 #include "platform/sys/Drives.h"
-#include "platform/sys/Paths.h"
+#include "platform/sys/Files.h"
 #include "shell/Dialograhmen.h"
 #include "shell/frm_CD_Suchen.h"
 #include "shell/mod_Funktionen.h"
@@ -20,9 +19,9 @@ bool Ist_Disc_Kennung(const QString& Ort) {
 
 // Whether drive L holds the disc's marker file; only its existence counts.
 bool Kennung_Vorhanden(QChar Laufwerk, QChar Disc) {
-  QFile Kennung(
-      plat::mapPath(QString(Laufwerk) + QStringLiteral(":\\MM_Medien\\CD_") + Disc + QStringLiteral(".ID")));
-  if (!Kennung.open(QIODevice::ReadOnly)) return false;
+  if (!plat::fileExists(QString(Laufwerk) + QStringLiteral(":\\MM_Medien\\CD_") + Disc +
+                        QStringLiteral(".ID")))
+    return false;
   plat::DoEvents();
   return true;
 }

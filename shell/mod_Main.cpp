@@ -4,6 +4,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Paths.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Hintergrund.h"
 #include "shell/mod_Datenbanken.h"
 #include "shell/mod_Funktionen.h"
@@ -53,7 +54,7 @@ bool Main() {
   try {
     Datenbanken_Oeffnen();
     Verlauf_Laden();
-    if (Hauptfenster_Oeffnen) Hauptfenster_Oeffnen();
+    Aufrufe.Hauptfenster_Starten();
   } catch (const std::exception& e) {
     plat::MsgBox(QStringLiteral("Das Programm kann nicht gestartet werden.") + Zeilenumbruch + Zeilenumbruch +
                      plat::errorText(e),
@@ -81,8 +82,8 @@ void Startbild_Laden() {
   frm_Hintergrund& Fenster = frm_Hintergrund_();
   plat::PictureBox* Bild = Fenster.tmp_Pic;
   try {
-    Bild->setPicture(plat::loadPicture(
-        plat::mapPath(Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\support\\start.bmp")))));
+    Bild->setPicture(
+        plat::loadPicture(Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\support\\start.bmp"))));
     Bild->setScaleMode(Fenster.scaleMode());
     Bild->Move((Fenster.ScaleWidth() - Bild->Width()) / 2, (Fenster.ScaleHeight() - Bild->Height()) / 2);
     Bild->setVisible(true);

@@ -1,6 +1,7 @@
 // The globals that the encyclopedia's windows share, set up at start. Each
 // keeps the name, the type and the start value the windows rely on; a window
-// that needs a global of its own adds it here, not in its class.
+// that needs a global of its own adds it here, not in its class, and adds it
+// to Variablen_Zuruecksetzen (mod_Variablen.cpp) with the same start value.
 #pragma once
 
 #include <QString>
@@ -123,3 +124,8 @@ inline long Zusatz_Hintergrundfarbe = 0;
 // --- Multimedia timer: the only state touched from the timer's thread ---
 // Ticks of MM_Takt_Rueckruf; the slide show reads and resets it (load, store).
 inline std::atomic<long> MM_Takt{0};
+
+// Puts every global of this header back to its start value: recordsets and
+// databases released, texts and numbers as at the program's start. Tests call
+// it between cases so that no case sees what another left behind.
+void Variablen_Zuruecksetzen();

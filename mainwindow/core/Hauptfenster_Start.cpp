@@ -1,9 +1,8 @@
 #include "mainwindow/core/Hauptfenster_Start.h"
 
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/forms/Application.h"
-#include "shell/mod_Main.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/mod_Variablen.h"
 
 void Hauptfenster_Starten() {
@@ -11,15 +10,15 @@ void Hauptfenster_Starten() {
   k.Load();
   k.setTag(QStringLiteral("Kernbuch"));
   k.Neues_Buch();
-  if (Startseite_anzeigen) {
+  // In a program without a start page the main window is the first page.
+  if (Startseite_anzeigen && Aufrufe.Startseite_Zeigen.Angemeldet()) {
     k.Unload();
     plat::DoEvents();
-    if (mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Show"))) return;
+    Aufrufe.Startseite_Zeigen();
+    return;
   }
-  // Without a start page (by the setting, or while this build has none) the
-  // main window is the first page.
   k.ZOrder(0);
   k.Show();
 }
 
-void Hauptfenster_Anmelden() { Hauptfenster_Oeffnen = Hauptfenster_Starten; }
+void Hauptfenster_Anmelden() { Aufrufe.Hauptfenster_Starten.Anmelden(Hauptfenster_Starten); }

@@ -1,6 +1,5 @@
-// Steps 7 to 9 of the encyclopedia's start, as the main window carries them
-// out: Main calls them through its hook Hauptfenster_Oeffnen
-// (shell/mod_Main.h); Hauptfenster_Anmelden() sets that hook.
+// The end of the encyclopedia's start: the main window opens on the general
+// encyclopedia and becomes the first page, or gives way to the start page.
 #pragma once
 
 // Loads frm_Kernbuch (its load opens "Kernbuch"), sets its Tag to "Kernbuch"
@@ -9,5 +8,5 @@
 // front and shows it.
 void Hauptfenster_Starten();
 
-// Makes Hauptfenster_Starten the hook Hauptfenster_Oeffnen of Main.
+// Sets the main window's entries of the window registry.
 void Hauptfenster_Anmelden();

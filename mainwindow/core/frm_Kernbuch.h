@@ -2,27 +2,28 @@
 // headword column, the article page, the extra column, the media page, the
 // article editor and the templates of the floating media windows.
 //
-// One class, written in two shares:
-// - first share (frm_Kernbuch_Ereignisse.cpp, _Layout.cpp, _Zusatzlayout.cpp,
+// One class in several files, grouped in two halves:
+// - the frame (frm_Kernbuch_Ereignisse.cpp, _Layout.cpp, _Zusatzlayout.cpp,
 //   _Stichwortliste.cpp, _Scrollen.cpp, _Menues.cpp, _Verlauf.cpp,
 //   _Fensterknoepfe.cpp, _Hosts.cpp): load and layout, the headword rows and
 //   their clicks, page scrolling, building the pop-up menus, history
 //   navigation, minimise, start page and close;
-// - second share (frm_Kernbuch_Bereiche.cpp, _Liste.cpp, _Artikel.cpp,
+// - the content (frm_Kernbuch_Bereiche.cpp, _Liste.cpp, _Artikel.cpp,
 //   _Auswahl.cpp, _Timer.cpp, _Menueaktionen.cpp, _Themenseiten.cpp,
 //   _Suchwort.cpp): sections, list drawing, article display and page links,
 //   selection box, timers, menu actions, topic pages, incremental search.
 // The panels (extra column content, media page, editor, media window
-// handlers) are a later subsystem; their procedures are declared here.
+// handlers) are declared here too; their bodies are not written yet and do
+// nothing (frm_Kernbuch_panels_stub.cpp).
 //
 // The window has one object for the whole run, frm_Kernbuch_(); its controls
 // exist between load and unload, and using one loads the window. Every event
 // handler is bound once in the constructor. Handlers and private procedures
-// are public only so that the other share and the tests reach them; other
+// are public only so that the other files and the tests reach them; other
 // windows call only the procedures under "Public procedures".
 //
-// State that the Parts give as members of this window but that other windows
-// share lives in shell/mod_Variablen.h: Nicht_Verlauf, Listen_Scrollrichtung,
+// State that belongs to this window but that other windows read and write
+// lives in shell/mod_Variablen.h: Nicht_Verlauf, Listen_Scrollrichtung,
 // Artikel_Scrollrichtung, Darstellung_Bereit. The current section key is the
 // window's Tag() (Lexikon_Schluessel).
 #pragma once
@@ -34,6 +35,7 @@
 #include <array>
 
 #include "markup/Medienfenster_Steuerelemente.h"
+#include "markup/Seiten_Scrollen.h"
 #include "markup/Seiten_Steuerelemente.h"
 #include "platform/forms/Forms.h"
 #include "platform/richtext/RichTextBox.h"
@@ -54,23 +56,30 @@ class frm_Kernbuch : public plat::Form {
   bool Rollbalken_gezogen = false;
 
   // ===================== Public procedures =====================
-  // --- first share ---
+  // --- frame ---
   void Form_an_Aufloesung_anpassen();
   // Opens the entry of headword row Index as a press on the row does.
   void Liste_Click(int Index);
   // Moves RS_Auswahl so that a full list would start at the page's article.
   void Eintrag_Nach_Oben();
-  // --- second share ---
+  // --- content ---
   void Neues_Buch();
   void Liste_Refresh();
   void Oben_Unten_Checken();
   void Artikel_Anzeigen();
   void Aktuelle_Auswahl_Anzeigen();
   void Alle_Artikel_in_Druckwortliste();
+  // Opens entry ID in this window, as every window that shows an entry here
+  // does: Seite.Tag and Listen_Container.Tag become the ID, the list starts at
+  // it and row 0 opens it, adding a history entry only with mit_Verlauf; a
+  // hidden main window is shown. A caller that acts on the window having been
+  // hidden (unloading pages it covered) asks Visible() before.
+  void Eintrag_Oeffnen(long ID, bool mit_Verlauf);
+  // Opens the entry at Verlauf_Position without a new history entry.
   void Verlauf_anzeigen();
   void Hilfe_aufrufen();
   void Impressum_aufrufen();
-  // --- panels (later subsystem; stand-ins for now) ---
+  // --- panels (not written yet: they do nothing) ---
   void Zusatz_Container_anzeigen();
 
   // ===================== Controls =====================
@@ -213,14 +222,14 @@ class frm_Kernbuch : public plat::Form {
   plat::Ctl<plat::RichTextBox> RTF1{this, "RTF1"};
 
   // ===================== Pop-up menu state =====================
-  // Written by the menu builders (first share), read by the menu actions.
+  // Written by the menu builders, read by the menu actions.
   std::array<QString, 101> Submenu_Texte{};
   int Submenu_letzte_Zeile = -1;  // index of the last row; -1: no row
   int Submenu_Modus = 0;  // 0 sections, 1 article, 2 extras, 3 topic pages, 4 help, 5 search, 6 history
   // Topic-page menu: Themenseiten_Menu.ID per row, -1 for none, -2 for the medal table.
   std::array<long, 101> Themen_IDs{};
 
-  // ===================== First share: handlers and private procedures =====================
+  // ===================== Frame: handlers and private procedures =====================
   // --- load and layout ---
   void Liste_Aufbauen();
   void Design_Zusatzspalte();
@@ -256,15 +265,11 @@ class frm_Kernbuch : public plat::Form {
   Seiten_Steuerelemente Seitenhost();
   // The controls of the floating media windows, for Medium_Oeffnen and Medien_Schliessen.
   Medienfenster_Steuerelemente Medienhost();
+  // The page scrolling on this window's page, built at each call.
+  Seiten_Scrollen Scrollen();
   // The redraw step of every scroll handler: the stored lines of the article
-  // in Seite.Tag from Artikel_Startzeile (caller sets Nur_Neuzeichnen to 1).
-  void Seite_Neu_Zeichnen();
-  // Holds Artikel_Startzeile between 0 and the greatest start line.
-  void Startzeile_Begrenzen();
-  // Puts the thumb at Artikel_Startzeile's share of the track.
-  void Schieber_Setzen();
-  // Track click and drag: start line from the pointer's y in the track, clamped, thumb placed.
-  void Spur_Folgen(double y);
+  // in Seite.Tag from Artikel_Startzeile (the caller has set Nur_Neuzeichnen to 1).
+  void Seite_Neu_Zeichnen(Seiten_Scrollen::Anlass a);
   // --- pop-up menus ---
   // The rows of the section menu for an edition code: (row text, section key).
   static QList<QPair<QString, QString>> Lexikon_Menue(const QString& edition);
@@ -292,7 +297,7 @@ class frm_Kernbuch : public plat::Form {
   void btn_Ende_MouseDown();
   void Aktuelle_Auswahl_Click();
 
-  // ===================== Second share: handlers and private procedures =====================
+  // ===================== Content: handlers and private procedures =====================
   // Timer1: repeat of the list and page arrows; Timer2: the redraw permit.
   void Timer1_Timer();
   void Timer2_Timer();
@@ -304,13 +309,13 @@ class frm_Kernbuch : public plat::Form {
   void Suchwort_Change();
   void Suchwort_KeyPress(int& KeyAscii);
   void Suchwort_MouseMove(int Button, int Shift, double X, double Y);
-  // --- second share ---
+  // --- content ---
   // An ID held as text (a Tag) as the value bound to "ID = ?"; a text that is
   // no number matches no row.
   static QVariant ID_Wert(const QString& tag);
-  // Neues_Buch step 6: Listen_Container.Tag on the section's start entry.
+  // Sets Listen_Container.Tag to the section's start entry (for Neues_Buch).
   void Starteintrag_Setzen();
-  // Liste_Refresh step 5.3: one row from the current entry of RS_Auswahl.
+  // Draws one headword row from the current entry of RS_Auswahl (for Liste_Refresh).
   void Zeile_Zeichnen(plat::PictureBox* zeile, float grenze);
   // The heading of the entry on which RS_Auswahl stands.
   QString Artikel_Ueberschrift();
@@ -337,7 +342,7 @@ class frm_Kernbuch : public plat::Form {
   // RS_Themenseiten_Menu on the rows of the open section again.
   void Themenmenu_Zuruecksetzen();
 
-  // ===================== Panels (later subsystem; stand-ins for now) =====================
+  // ===================== Panels (not written yet: they do nothing) =====================
   void Medienseite_anzeigen();
   void pic_Medienseite_schliessen_Click();
   void Artikel_Bearbeiten();

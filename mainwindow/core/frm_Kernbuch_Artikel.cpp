@@ -1,7 +1,7 @@
 // The article page: Artikel_Anzeigen draws the article in Seite.Tag from its
 // first line; a press on the page follows the link under the pointer (another
-// article, an anchor of this one, or a medium); Verlauf_anzeigen opens the
-// current history entry.
+// article, an anchor of this one, or a medium); Eintrag_Oeffnen opens an
+// entry for any window, Verlauf_anzeigen the current history entry.
 #include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
@@ -111,21 +111,6 @@ void frm_Kernbuch::Artikel_Link(const QString& id) {
 
 void frm_Kernbuch::Anker_Sprung(const QString& nummer) { Anker_Anspringen(plat::Fix(plat::Val(nummer))); }
 
-void frm_Kernbuch::Anker_Anspringen(double n) {
-  // Only anchors 0 to 200 have a line; a jump to any other does nothing.
-  if (n < 0 || n >= double(Sprungziele.size())) return;
-  Artikel_Startzeile = Sprungziele[size_t(n)];
-  if (!Darstellung_Bereit) return;
-  Darstellung_Bereit = false;
-  Nur_Neuzeichnen = 1;
-  Startzeile_Begrenzen();
-  Schieber_Setzen();
-  plat::DoEvents();
-  Artikel_Oeffnen(Seite->Tag());
-  Seite_Darstellen(Seite, Artikel_Markup(), QString(), Seitenhost(), true, true, -1);
-  plat::DoEvents();
-}
-
 void frm_Kernbuch::Medien_Link(const QString& ziel) {
   // Kind, blank, then "place and file" (or address) and "label" in quotes.
   const QString q = QStringLiteral("\"");
@@ -144,12 +129,21 @@ void frm_Kernbuch::Seite_MouseMove(int, int, double X, double Y) {
   Seite->setMousePointer(Link_Treffer(X, Y).isEmpty() ? plat::vbArrow : plat::vbArrowQuestion);
 }
 
-void frm_Kernbuch::Verlauf_anzeigen() {
-  if (Verlauf_Position < 0 || Verlauf_Position >= int(Verlauf_Liste.size())) return;
-  const QString id = plat::CStr(Verlauf_Liste[size_t(Verlauf_Position)].Eintrag);
+void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf) {
+  const QString id = QString::number(ID);
   Seite->setTag(id);
   Listen_Container->setTag(id);
-  Ohne_Verlauf ohne;
   Liste_Refresh();
-  Liste_Click(0);
+  if (mit_Verlauf) {
+    Liste_Click(0);
+  } else {
+    Ohne_Verlauf ohne;
+    Liste_Click(0);
+  }
+  if (!Visible()) Show();
+}
+
+void frm_Kernbuch::Verlauf_anzeigen() {
+  if (Verlauf_Position < 0 || Verlauf_Position >= int(Verlauf_Liste.size())) return;
+  Eintrag_Oeffnen(long(Verlauf_Liste[size_t(Verlauf_Position)].Eintrag), false);
 }

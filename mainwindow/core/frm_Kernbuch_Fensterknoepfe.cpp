@@ -1,17 +1,17 @@
 // The window buttons at the right end of the menu bar (start page, minimise,
 // close) and the selection box, which opens the media filter.
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/forms/Application.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Beenden.h"
 #include "shell/frm_Minimieren.h"
 #include "shell/mod_Variablen.h"
 
 // Back to the start page: the main window gives way and unloads itself, so
-// its next use loads it afresh. Without a start page to show it stays.
+// its next use loads it afresh. A start page that fails to show leaves it.
 void frm_Kernbuch::btn_Startseite_MouseDown() {
-  mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Startseite_Refresh"));
-  if (!mainwindow::openLaterWindow(QStringLiteral("frm_Startseite"), QStringLiteral("Show"))) return;
+  Aufrufe.Startseite_Refresh();
+  Aufrufe.Startseite_Zeigen();
   plat::DoEvents();
   Unload();
 }
@@ -32,6 +32,4 @@ void frm_Kernbuch::btn_Ende_MouseDown() {
   frm_Beenden_().ShowModal(this);
 }
 
-void frm_Kernbuch::Aktuelle_Auswahl_Click() {
-  mainwindow::openLaterWindow(QStringLiteral("frm_Filtern"), QStringLiteral("ShowModal"), this);
-}
+void frm_Kernbuch::Aktuelle_Auswahl_Click() { Aufrufe.Filtern_Zeigen(this); }

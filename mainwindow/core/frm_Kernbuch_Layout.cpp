@@ -265,7 +265,7 @@ void frm_Kernbuch::Form_Load() {
 void frm_Kernbuch::Form_an_Aufloesung_anpassen() {
   const double s = Skalierung;
 
-  // 1-2: colours, caption, size, fonts.
+  // Colours, caption, size, fonts.
   Seiten_Farbe = rgb(255, 255, 247);
   Aktuelle_Auswahl->setTag(QStringLiteral("0000000"));
   setCaption(Programm_Titel);
@@ -280,7 +280,7 @@ void frm_Kernbuch::Form_an_Aufloesung_anpassen() {
   Listen_Schriftgroesse = plat::CInt(8 * s);
   Grundschrift = 9 * s;
 
-  // 3: symbols of the media kinds.
+  // Symbols of the media kinds.
   loadBox(Dia, QStringLiteral("symbol_dia.bmp"));
   loadBox(Artikel, QStringLiteral("symbol_zusatztext.bmp"));
   loadBox(Wave_Klang, QStringLiteral("symbol_sound.bmp"));
@@ -294,19 +294,19 @@ void frm_Kernbuch::Form_an_Aufloesung_anpassen() {
   Layout_Artikelseite();
   Layout_Editor();
 
-  // 11-12: templates of the floating windows and the selection box width.
+  // Templates of the floating windows and the selection box width.
   plat::props(Media_RTF(0)).setWidth(333 * s * tppx());
   loadBox(Media_Titel(0), QStringLiteral("menubalken.bmp"));
   Media_Titel(0)->setFontSize(10 * s);
   Bild(0)->setFontSize(Int(8.25 * s));
   Aktuelle_Auswahl->setWidth(137 * s);
 
-  // 13: edition and settings.
+  // Edition and settings.
   if (!Startseite_anzeigen) btn_Startseite->hide();
   if (Programm_Version == QStringLiteral("6")) btn_Lexikon->hide();
 }
 
-// Steps 4 to 6: top band, pop-up menu, navigation and window buttons.
+// Top band, pop-up menu, navigation and window buttons.
 void frm_Kernbuch::Layout_Kopfleiste() {
   const double s = Skalierung;
   loadBox(Hintergrund_oben, QStringLiteral("kernbuch_oben.bmp"));
@@ -351,7 +351,7 @@ void frm_Kernbuch::Layout_Kopfleiste() {
   loadButton(btn_Media_Stop(0), QStringLiteral("p_stop_a.bmp"), QStringLiteral("p_stop_b.bmp"));
 }
 
-// Step 7: the headword column; its children are placed in its pixels, the
+// The headword column; its children are placed in its pixels, the
 // column beginning at the menu bar's lower edge.
 void frm_Kernbuch::Layout_Stichwortspalte() {
   const double s = Skalierung;
@@ -383,7 +383,7 @@ void frm_Kernbuch::Layout_Stichwortspalte() {
   Listen_Container->setBackColor(rgb(232, 233, 240));
 }
 
-// Step 9: the article page and its children, in the page container's twips.
+// The article page and its children, in the page container's twips.
 void frm_Kernbuch::Layout_Artikelseite() {
   const double s = Skalierung;
   const double top = Menubalken->Top() + Menubalken->Height();
@@ -422,7 +422,7 @@ void frm_Kernbuch::Layout_Artikelseite() {
   S_HG1->setAutoRedraw(false);
 }
 
-// Step 10: editor bar, editor and the editor buttons in the bar's twips.
+// Editor bar, editor and the editor buttons in the bar's twips.
 void frm_Kernbuch::Layout_Editor() {
   const double s = Skalierung;
   const double barLeft = Lexikon_Seite->Left();

@@ -1,7 +1,6 @@
 // What the open pop-up menu does: the highlight of the row under the pointer
 // (with the mouse capture that keeps the menu open), and the action of a
 // pressed row by menu mode, edition and row.
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/core/Variant.h"
@@ -10,6 +9,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MouseCapture.h"
 #include "platform/sys/Launch.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Hilfe.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -109,13 +109,13 @@ void frm_Kernbuch::Artikelmenu_Aktion(int row) {
         Artikel_Bearbeiten();
       break;
     case 1:
-      mainwindow::openLaterWindow(QStringLiteral("frm_Speichern"), QStringLiteral("ShowModal"), this);
+      Aufrufe.Speichern_Zeigen(this);
       break;
     case 2:
-      mainwindow::openLaterWindow(QStringLiteral("frm_Drucken"), QStringLiteral("ShowModal"), this);
+      Aufrufe.Drucken_Zeigen(this);
       break;
     case 3:
-      mainwindow::openLaterWindow(QStringLiteral("frm_Lesezeichen"), QStringLiteral("ShowModal"), this);
+      Aufrufe.Lesezeichen_Zeigen(this);
       break;
     default:
       break;
@@ -132,12 +132,9 @@ void frm_Kernbuch::Extrasmenu_Aktion(int row, int letzte_Zeile) {
   } else if (Ausgabe("1") || Ausgabe("2") || Ausgabe("5")) {
     if (row == 1) Referate_mit_Pruefung();
   } else if (Ausgabe("3")) {
-    if (row == 1)
-      mainwindow::openLaterWindow(QStringLiteral("frm_Referate_Assistent"), QStringLiteral("ShowModal"),
-                                  this);
+    if (row == 1) Aufrufe.Referate_Assistent_Zeigen(this);
     if (row == 2) HTML_Seite_Oeffnen(QString(), QStringLiteral("index_links.html"));
-    if (row == 3)
-      mainwindow::openLaterWindow(QStringLiteral("frm_Kalendarium"), QStringLiteral("ShowModal"), this);
+    if (row == 3) Aufrufe.Kalendarium_Zeigen(this);
   }
 }
 
@@ -158,10 +155,10 @@ void frm_Kernbuch::Referate_mit_Pruefung() {
         Zeilenumbruch + QStringLiteral("Es sind noch keine Einträge für das Referat ausgewählt worden.") +
         Zeilenumbruch +
         QStringLiteral("Bitte markieren Sie die gewünschten Einträge mit 'Für Referat vormerken'.");
-    mainwindow::openLaterWindow(QStringLiteral("frm_Info_Ausdruck"), QStringLiteral("ShowModal"), this, text);
+    Aufrufe.Info_Ausdruck_Zeigen(this, text);
     return;
   }
-  mainwindow::openLaterWindow(QStringLiteral("frm_Referate_Assistent"), QStringLiteral("ShowModal"), this);
+  Aufrufe.Referate_Assistent_Zeigen(this);
 }
 
 void frm_Kernbuch::Themenmenu_Aktion(int row) {
@@ -195,13 +192,13 @@ void frm_Kernbuch::Suchmenu_Aktion(int row) {
       Alle_Artikel_in_Druckwortliste();
       break;
     case 1:
-      mainwindow::openLaterWindow(QStringLiteral("frm_Suchen"), QStringLiteral("ShowModal"), this);
+      Aufrufe.Suchen_Zeigen(this);
       break;
     case 2:
-      mainwindow::openLaterWindow(QStringLiteral("frm_Filtern"), QStringLiteral("ShowModal"), this);
+      Aufrufe.Filtern_Zeigen(this);
       break;
     case 3:
-      mainwindow::openLaterWindow(QStringLiteral("frm_Spezielle_Suche"), QStringLiteral("ShowModal"), this);
+      Aufrufe.Spezielle_Suche_Zeigen(this);
       break;
     default:
       break;

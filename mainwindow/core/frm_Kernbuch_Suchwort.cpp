@@ -2,12 +2,12 @@
 // of its text brings the first headword of the selection that begins with it
 // into the first row; Enter opens that row; the hidden access phrase followed
 // by R switches the info box to its dedication.
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Error.h"
 #include "platform/core/Variant.h"
 #include "platform/core/Vb.h"
 #include "platform/sys/Installation.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/mod_Variablen.h"
 
 namespace {
@@ -71,7 +71,7 @@ void frm_Kernbuch::Suchwort_KeyPress(int& KeyAscii) {
   if (phrase.isEmpty() || plat::UCase(Suchwort->Text()) != plat::UCase(phrase)) return;
   if (KeyAscii != 'R' && KeyAscii != 'r') return;
   Sondermodus_Kennung = plat::setting(QStringLiteral("Sondermodus_Kennung"), QString());
-  mainwindow::openLaterWindow(QStringLiteral("frm_Info_Ausdruck"), QStringLiteral("ShowModal"));
+  Aufrufe.Info_Ausdruck_Zeigen(nullptr, QString());
 }
 
 void frm_Kernbuch::Suchwort_MouseMove(int, int, double, double) { Suchwort->SetFocus(); }

@@ -3,7 +3,6 @@
 // open leaves the main window as it was, on its section's topic-page menu.
 #include <optional>
 
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/core/Error.h"
@@ -11,12 +10,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
 
 namespace {
-
-const QString HotSpot = QStringLiteral("frm_HotSpot");
 
 bool Titel_Finden(const QString& name) {
   RS_Themenseiten_Menu->FindFirst(QStringLiteral("Titel = ?"), {name});
@@ -43,10 +41,10 @@ void frm_Kernbuch::Themenseite_anzeigen(const QString& name, bool mit_Verlauf) {
     RS_Hotspot_Seite = DB_Hotspot->OpenRecordset(tabelle, plat::dbOpenDynaset);
     CD_Suche_abgebrochen = false;
     // A cancelled disc prompt for the page's picture ends the opening quietly.
-    if (!mainwindow::openLaterWindow(HotSpot, QStringLiteral("Hotspot_Seite_Initialisieren")) ||
-        CD_Suche_abgebrochen || !mainwindow::openLaterWindow(HotSpot, QStringLiteral("Show"))) {
+    if (!Aufrufe.Hotspot_Seite_Initialisieren() || CD_Suche_abgebrochen) {
       Themenmenu_Zuruecksetzen();
     } else {
+      Aufrufe.Hotspot_Zeigen();
       plat::Screen::setMousePointer(plat::vbDefault);
       if (CD_Suche_abgebrochen) {
         Themenmenu_Zuruecksetzen();

@@ -14,15 +14,7 @@ void frm_Kernbuch::Timer1_Timer() {
   }
   // The page steps draw only where there is room; at either end the timer
   // keeps ticking without drawing until the arrow is released.
-  if (Artikel_Scrollrichtung == -1) {
-    btn_Artikel_Oben_Click();
-    Timer1->setInterval(10);
-  } else if (Artikel_Scrollrichtung == 1) {
-    btn_Artikel_Unten_Click(0);
-    Timer1->setInterval(10);
-  } else if (Listen_Scrollrichtung == 0) {
-    Timer1->setEnabled(false);
-  }
+  if (!Scrollen().Wiederholen() && Listen_Scrollrichtung == 0) Timer1->setEnabled(false);
 }
 
-void frm_Kernbuch::Timer2_Timer() { Darstellung_Bereit = true; }
+void frm_Kernbuch::Timer2_Timer() { Seiten_Scrollen::Darstellung_Erlauben(); }

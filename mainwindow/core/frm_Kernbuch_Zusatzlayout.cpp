@@ -14,7 +14,7 @@ void frm_Kernbuch::Layout_Zusatzspalte() {
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();
 
-  // 1-2: the column from the menu bar down to the screen's foot; the media page shares its height.
+  // The column from the menu bar down to the screen's foot; the media page shares its height.
   const double top = Menubalken->Top() + Menubalken->Height();
   const double left = 643.75 * s * tppx;
   Zusatz_Container->Move(left, top, Width() - left, plat::Screen::Height() - top);
@@ -22,7 +22,7 @@ void frm_Kernbuch::Layout_Zusatzspalte() {
   Medien_Container->Move(Medien_Container->Left(), top, Medien_Container->Width(),
                          Zusatz_Container->Height());
 
-  // 3: the note "weitere..." in its persistent image.
+  // The note "weitere..." in its persistent image.
   Mehr_Bilder->Move(Mehr_Bilder->Left(), Mehr_Bilder->Top(), 72 * s, 10 * s);
   Mehr_Bilder->setAutoRedraw(true);
   Mehr_Bilder->setBackColor(Seiten_Farbe);
@@ -34,7 +34,7 @@ void frm_Kernbuch::Layout_Zusatzspalte() {
   Mehr_Bilder->Print(QStringLiteral("weitere..."));
   Mehr_Bilder->setAutoRedraw(false);
 
-  // 4-5: sub-containers over the column's full width (pixels).
+  // Sub-containers over the column's full width (pixels).
   const double columnLeftPx = Zusatz_Container->Left() / tppx;
   const double fullWidth = Width() / tppx - 643.75 * s;
   for (plat::PictureBox* c :
@@ -43,19 +43,19 @@ void frm_Kernbuch::Layout_Zusatzspalte() {
   MC_Media_Container->setWidth(197 * s);
   MC_Internet_Container->setWidth(197 * s);
 
-  // 6: outline heading at absolute y 153.125.
+  // Outline heading at absolute y 153.125.
   const plat::Picture gliederung = Bitmap_Laden(QStringLiteral("gliederung.bmp"));
   btn_Gliederung->setPicture(gliederung);
   btn_Gliederung->setHoverPicture(gliederung);
   btn_Gliederung->Move(0, (153.125 * s * tppy - top) / tppy);
 
-  // 7: thumbnails at absolute x 650 and 718.75.
+  // Thumbnails at absolute x 650 and 718.75.
   auto absX = [&](double x, plat::PictureBox* container) { return x * s - container->Left() - columnLeftPx; };
   const double thumb = Fix(62.5 * s);
   pic_Vorschaubild(0)->Move(absX(650, Bilder_Container), 0, thumb, thumb);
   pic_Vorschaubild(1)->Move(absX(718.75, Bilder_Container), 0, thumb, thumb);
 
-  // 8: the rows; each pass sets a row's font size first.
+  // The rows; each pass sets a row's font size first.
   const double fontSize = Design_Breite == 800 ? 8 * s : 7 * s;
   for (int k = 0; k <= 7; ++k) {
     plat::PictureBox* row = Gliederung_Item(k);
@@ -90,7 +90,7 @@ void frm_Kernbuch::Layout_Zusatzspalte() {
     row->Move(l, Fix(k * h) + 1.56 * s, Sonstiges_Container->Width() - l, 12 * s);
   }
 
-  // 9: templates of the media page's rows, 7 x s in both designs.
+  // Templates of the media page's rows, 7 x s in both designs.
   MC_pic_Vorschaubild(0)->setTop(0);
   plat::PictureBox* mcItem = MC_Media_Item(0);
   mcItem->setFontSize(7 * s);
@@ -100,7 +100,7 @@ void frm_Kernbuch::Layout_Zusatzspalte() {
   mcLink->Move(mcLink->Left(), mcLink->Top(), 180 * s, 12 * s);
   MC_Media_Symbol(0)->setLeft((650 - 643.75) * s);
 
-  // 10: heading of the further actions.
+  // Heading of the further actions.
   const plat::Picture sonstiges = Bitmap_Laden(QStringLiteral("sonstiges.bmp"));
   btn_Sonstiges->setPicture(sonstiges);
   btn_Sonstiges->setHoverPicture(sonstiges);

@@ -1,6 +1,6 @@
 // The panels' procedures (extra column, media page, editor, floating media
-// window handlers) belong to a later subsystem. Until it lands they do
-// nothing: the extra column stays empty, the editor never opens.
+// window handlers) are not written yet. Until they are they do nothing: the
+// extra column stays empty, the editor never opens.
 #include "mainwindow/core/frm_Kernbuch.h"
 
 // clang-format off

@@ -25,11 +25,15 @@ QChar ansiChar(unsigned char byte) {
   return QChar(static_cast<char16_t>(byte));
 }
 
-unsigned char ansiByte(QChar c) {
+std::optional<unsigned char> ansiByteOf(QChar c) {
   const char16_t u = c.unicode();
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
-  return highBytes().value(u, '?');
+  const auto found = highBytes().constFind(u);
+  if (found == highBytes().constEnd()) return std::nullopt;
+  return *found;
 }
+
+unsigned char ansiByte(QChar c) { return ansiByteOf(c).value_or('?'); }
 
 QString fromAnsi(const QByteArray& bytes) {
   QString text(bytes.size(), Qt::Uninitialized);

@@ -1,5 +1,5 @@
-// Window handles: a number that stands for a live object, as the Parts pass
-// hWnd values between windows and to multimedia commands. A handle of a
+// Window handles: a number that stands for a live object, as windows pass
+// hWnd values between each other and to multimedia commands. A handle of a
 // destroyed object resolves to nullptr.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetImpl.h"
 #include "platform/db/Statement.h"
+#include "platform/sys/Paths.h"
 
 namespace plat {
 namespace {
@@ -90,14 +91,15 @@ Database::~Database() { Close(); }
 
 std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly,
                                          const QString& connect) {
-  const QFileInfo info(path);
+  const QString real = mapPath(path);
+  const QFileInfo info(real);
   if (!info.exists() || !info.isFile())
     throw DbError(Kind::FileNotFound,
                   QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.").arg(path), path);
   const QString name = shortName(path);
   QString password = passwordOf(connect);
   // An unencrypted file needs no key; an encrypted one is a whole number of pages.
-  const bool plain = hasPlainHeader(path);
+  const bool plain = hasPlainHeader(real);
   if (plain) password.clear();
   if (!plain && (info.size() == 0 || info.size() % 512 != 0))
     throw DbError(Kind::NotADatabase, QStringLiteral("Die Datei „%1“ ist keine Datenbank.").arg(name), path);
@@ -113,7 +115,7 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
 }
 
 std::shared_ptr<Database> Database::create(const QString& path, const QString& password) {
-  if (QFileInfo::exists(path))
+  if (QFileInfo::exists(mapPath(path)))
     throw DbError(Kind::Statement, QStringLiteral("Die Datenbankdatei „%1“ gibt es schon.").arg(path), path);
   auto db = openFile(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, false);
   if (run(db->db_, "PRAGMA user_version = 1") != SQLITE_OK) db->fail(QStringLiteral("(Datenbank anlegen)"));
@@ -124,8 +126,8 @@ std::shared_ptr<Database> Database::openFile(const QString& path, const QString&
                                              bool exclusive, bool readOnly) {
   const QString name = shortName(path);
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_open_v2(QFile::encodeName(mapPath(path)).constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK)
     openFailure(db, Kind::Locked,
                 QStringLiteral("Die Datenbankdatei „%1“ lässt sich nicht öffnen: %2.")
                     .arg(path, QString::fromUtf8(sqlite3_errmsg(db))),

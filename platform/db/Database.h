@@ -37,6 +37,7 @@ class Database : public std::enable_shared_from_this<Database> {
   // file before it fails with DbError Locked (and changes nothing).
   static constexpr int kBusyTimeoutMs = 3000;
 
+  // Paths are taken as the programs build them and mapped inside (Paths.h).
   // Opens an existing database file (DAO's OpenDatabase). connect is a Jet
   // connect string; the text after ";pwd=" (any case, up to the end of the
   // string) is the password, and an empty or missing password opens an

@@ -1,9 +1,10 @@
 #include "platform/draw/Picture.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImageReader>
 
 #include "platform/core/Error.h"
+#include "platform/sys/Files.h"
 
 namespace plat {
 
@@ -16,9 +17,9 @@ Picture::Picture(QImage image) : image_(std::move(image)) {
 
 Picture loadPicture(const QString& path) {
   if (path.isEmpty()) return Picture();
-  const QFileInfo info(path);
-  if (!info.isFile()) throw Error(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(path), 53);
-  QImageReader reader(path);
+  QByteArray bytes = readFile(path, kMaxPictureFileBytes);
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(false);
   QImage image = reader.read();

@@ -25,11 +25,13 @@ class Picture {
   QImage image_;
 };
 
-// Loads a picture from a real path (already mapped by the caller). The format
-// is taken from the content, not from the file name. The empty path gives the
-// null picture, as LoadPicture("") does.
+// Loads a picture from a path as the programs build it (mapped inside, see
+// Files.h). The format is taken from the content, not from the file name. The
+// empty path gives the null picture, as LoadPicture("") does. Only a regular
+// file of at most kMaxPictureFileBytes is read.
 // Throws plat::Error: number 53 with "Die Datei „<path>“ wurde nicht gefunden."
-// when there is no such file, number 481 with "Die Datei „<path>“ kann nicht
+// when there is no such file, 75 or 7 as readFile for a file that is no
+// regular one or too large, number 481 with "Die Datei „<path>“ kann nicht
 // geladen werden." when it is no readable picture.
 Picture loadPicture(const QString& path);
 

@@ -15,7 +15,7 @@ class QPainter;
 
 namespace plat {
 
-// A font as the Parts set it: a Windows face name, a fractional point size
+// A font as the windows set it: a Windows face name, a fractional point size
 // (8.5 x 1.28 = 10.88 is fine) and the styles.
 struct Font {
   QString name = QStringLiteral("MS Sans Serif");

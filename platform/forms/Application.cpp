@@ -1,11 +1,14 @@
 #include "platform/forms/Application.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QIcon>
 #include <cstdio>
 
 #include "platform/core/Error.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/WindowSystem.h"
 
 namespace plat {
 
@@ -60,8 +63,31 @@ void showError(const std::exception& error) {
   }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+QString& programIconBase() {
+  static QString base;
+  return base;
+}
+
+// Runs the window-system choice ahead of QApplication's constructor.
+int& withWindowSystem(int& argc) {
+  prepareWindowSystem();
+  return argc;
+}
+
+}  // namespace
+
+void setProgramIcon(const QString& resourceBase) { programIconBase() = resourceBase; }
+
+Application::Application(int& argc, char** argv) : QApplication(withWindowSystem(argc), argv) {
   setQuitOnLastWindowClosed(false);
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const QString file = QStringLiteral("%1_%2.png").arg(programIconBase()).arg(size);
+    if (!programIconBase().isEmpty() && QFile::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  if (!icon.isNull()) setWindowIcon(icon);
 }
 
 void Application::quitWhenNoFormIsLoaded() {

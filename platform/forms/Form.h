@@ -134,7 +134,7 @@ class Ctl : public ControlDecl, public ControlEvents {
 };
 
 // A handler that calls a member function of the window, so that handlers can
-// be written as methods named like the description's:
+// be written as methods named after the control and its event:
 //   Btn_Ja.MouseDown = plat::handler(this, &frm_Info::Btn_Ja_MouseDown);
 template <class Window, class... A>
 std::function<void(A...)> handler(Window* window, void (Window::*method)(A...)) {

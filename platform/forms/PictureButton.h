@@ -22,7 +22,7 @@ class PictureButton : public Control {
   const Picture& hoverPicture() const { return hover_; }
   // The pointed-at picture; without one the normal picture stays.
   void setHoverPicture(const Picture& hover);
-  // Both pictures from real (already mapped) paths; throws as loadPicture.
+  // Both pictures from paths as the programs build them; throws as loadPicture.
   void loadPictures(const QString& normalPath, const QString& hoverPath);
   // Whether the pointer is over the button (the pointed-at picture shows).
   bool isHovered() const { return hovered_; }

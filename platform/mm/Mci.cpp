@@ -11,6 +11,8 @@
 #include "platform/core/Handles.h"
 #include "platform/mm/MediaBackend.h"
 #include "platform/mm/WaveFile.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Paths.h"
 
 namespace plat {
 namespace {
@@ -205,8 +207,8 @@ int MciSession::openChecked(const OpenWords& request, QString& answer) {
   const QString name = request.alias.value_or(request.element).toLower();
   if (name == u"all") return mcierr::CannotUseAll;
   if (devices_.contains(name)) return request.alias ? mcierr::DuplicateAlias : mcierr::DeviceOpen;
-  const QFileInfo file(request.element);
-  if (!file.isFile()) return mcierr::FileNotFound;
+  const QFileInfo file(mapPath(request.element));
+  if (!fileExists(file.filePath())) return mcierr::FileNotFound;
   if (*type == DeviceType::WaveAudio && !mm::isRiffWave(file.filePath())) return mcierr::InvalidFile;
   QWidget* parent = nullptr;
   if (request.parent) {

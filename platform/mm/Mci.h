@@ -14,7 +14,7 @@ namespace plat {
 // Runs one command and returns 0 or an MCI error number (mciGetErrorString gives
 // its text); returnString, when given, receives the answer ("" when there is none).
 // Embed file names with mciQuote: an unquoted name with blanks does not parse. Names
-// are local paths as they stand; map the program's Windows-style paths before.
+// are paths as the programs build them, mapped inside (Paths.h); only a regular file opens.
 //
 // Commands (keywords and aliases in any case; "wait" is accepted on each):
 //   open <file> [type waveaudio|mpegvideo] [alias <a>] [style child] [parent <hWnd>]

@@ -6,6 +6,8 @@
 
 #include "platform/mm/MediaBackend.h"
 #include "platform/mm/WaveFile.h"
+#include "platform/sys/Files.h"
+#include "platform/sys/Paths.h"
 
 namespace plat {
 namespace {
@@ -53,8 +55,9 @@ bool sndPlaySound(const QString& file, quint32 flags) {
   const bool async = flags & SND_ASYNC;
   const bool loop = flags & SND_LOOP;
   if (loop && !async) return false;
-  if (!QFileInfo(file).isFile() || !mm::isRiffWave(file)) return false;
-  return channel().play(QFileInfo(file).absoluteFilePath(), loop, !async);
+  const QString real = mapPath(file);
+  if (!fileExists(real) || !mm::isRiffWave(real)) return false;
+  return channel().play(QFileInfo(real).absoluteFilePath(), loop, !async);
 }
 
 }  // namespace plat

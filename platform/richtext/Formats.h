@@ -25,7 +25,7 @@ int charOffset(const QTextCharFormat& format);
 // Recomputes the drawn offset after the format's font changed.
 void refreshCharOffset(QTextCharFormat& format);
 
-// Windows colour values (0x00BBGGRR) of the Parts.
+// Windows colour values (0x00BBGGRR), as RGB() builds them.
 QColor colorFromRgb(quint32 rgb);
 quint32 rgbFromColor(const QColor& color);
 

@@ -1,6 +1,6 @@
 // The printer: text and lines placed in twips from the top left of the printable area, a
-// current position that printed lines advance, pages and the end of the document, as the
-// Parts print. The job starts with the first output and goes to the system's default
+// current position that printed lines advance, pages and the end of the document, as a
+// Windows printer object prints. The job starts with the first output and goes to the system's default
 // printer, or to a PDF file where setOutputFile says so (tests, printing without a printer).
 // Failures throw plat::Error with a German message.
 #pragma once

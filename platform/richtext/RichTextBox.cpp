@@ -1,29 +1,21 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <climits>
 
+#include "platform/core/Ansi.h"
 #include "platform/core/Error.h"
-#include "platform/richtext/Ansi.h"
 #include "platform/richtext/Formats.h"
 #include "platform/richtext/RichTextArea.h"
 #include "platform/richtext/RtfClipboard.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/richtext/TextPositions.h"
+#include "platform/sys/Files.h"
 
 namespace plat {
-
-namespace {
-
-constexpr int kFileNotFound = 53;
-constexpr int kFileAccessError = 75;
-
-}  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent) : QWidget(parent), area_(new RichTextArea(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -72,7 +64,7 @@ void RichTextBox::setTextRtf(const QString& rtf) {
 
 void RichTextBox::loadRtfOrText(const QByteArray& bytes) {
   if (!looksLikeRtf(bytes)) {
-    setText(richtext::decodeWindows1252(bytes));
+    setText(fromAnsi(bytes));
     return;
   }
   replaceContent([&] {
@@ -316,32 +308,20 @@ void RichTextBox::setLocked(bool locked) { area_->setReadOnly(locked); }
 
 // ---- files
 
-QByteArray RichTextBox::readFileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.exists())
-    throw Error(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(path), kFileNotFound);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden.").arg(path), kFileAccessError);
-  return file.readAll();
-}
+QByteArray RichTextBox::readFileBytes(const QString& path) { return readFile(path, kMaxTextFileBytes); }
 
-void RichTextBox::writeFileBytes(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(path),
-                kFileAccessError);
-}
+void RichTextBox::writeFileBytes(const QString& path, const QByteArray& bytes) { writeFile(path, bytes); }
 
 void RichTextBox::loadFile(const QString& path, int type) {
   const QByteArray bytes = readFileBytes(path);
   if (type == TextFile)
-    setText(richtext::decodeWindows1252(bytes));
+    setText(fromAnsi(bytes));
   else
     loadRtfOrText(bytes);
 }
 
 void RichTextBox::saveFile(const QString& path, int type) const {
-  writeFileBytes(path, type == TextFile ? richtext::encodeWindows1252(text()) : writeRtf(*document()));
+  writeFileBytes(path, type == TextFile ? toAnsi(text()) : writeRtf(*document()));
 }
 
 }  // namespace plat

@@ -1,5 +1,5 @@
-// The rich-text box: formatted text with the selection-based properties of the Parts
-// (TextRTF, Text, SelStart, SelLength, SelBold, SelColor, SelCharOffset, SelIndent, ...),
+// The rich-text box: formatted text with the selection-based properties of a Windows
+// rich-text control (TextRTF, Text, SelStart, SelLength, SelBold, SelColor, SelCharOffset, SelIndent, ...),
 // LoadFile and SaveFile. Positions count a line break as its two characters CR LF.
 // Lengths are twips, colours Windows RGB values 0x00BBGGRR.
 #pragma once
@@ -81,8 +81,9 @@ class RichTextBox : public QWidget {
   void setLocked(bool locked);
 
   // LoadFile: an RTF file (a file that is not RTF is taken as text) or a Windows-1252 text
-  // file. SaveFile writes RTF or Windows-1252 text with CR LF. Both throw plat::Error with a
-  // German message when the file cannot be read or written.
+  // file. SaveFile writes RTF or Windows-1252 text with CR LF. Paths as the programs build
+  // them, mapped inside; only a regular file of at most kMaxTextFileBytes is read (Files.h).
+  // Both throw plat::Error with a German message when the file cannot be read or written.
   void loadFile(const QString& path, int type = RtfFile);
   void saveFile(const QString& path, int type = RtfFile) const;
 
@@ -103,7 +104,7 @@ class RichTextBox : public QWidget {
   void withoutChangeEvent(const std::function<void()>& change);
   // Runs a whole-content replacement by the program: no changed() and a fresh undo history.
   void replaceContent(const std::function<void()>& replace);
-  // Reads file bytes, throwing plat::Error when the file cannot be read.
+  // Reads and writes file bytes as readFile and writeFile (Files.h) do.
   static QByteArray readFileBytes(const QString& path);
   static void writeFileBytes(const QString& path, const QByteArray& bytes);
   void loadRtfOrText(const QByteArray& bytes);

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "platform/richtext/Ansi.h"
+#include "platform/core/Ansi.h"
 
 namespace plat {
 
@@ -19,9 +19,8 @@ QByteArray rtfBytes(const QString& rtf) {
   QByteArray out;
   out.reserve(rtf.size());
   for (QChar c : rtf) {
-    const int b = richtext::windows1252Byte(c);
-    if (b >= 0)
-      out.append(char(b));
+    if (const auto b = ansiByteOf(c))
+      out.append(char(*b));
     else
       out.append("\\u").append(QByteArray::number(qint16(c.unicode()))).append('?');
   }

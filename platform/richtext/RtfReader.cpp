@@ -10,7 +10,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/richtext/Ansi.h"
+#include "platform/core/Ansi.h"
 #include "platform/richtext/Formats.h"
 
 namespace plat {
@@ -398,7 +398,7 @@ class RtfParser {
       if (low < 0) return;
       ++pos_;
       if (consumeSkip()) return;
-      addChar(richtext::windows1252Char(static_cast<unsigned char>(high * 16 + low)));
+      addChar(ansiChar(static_cast<unsigned char>(high * 16 + low)));
       return;
     }
     if (consumeSkip()) return;
@@ -446,7 +446,7 @@ class RtfParser {
       commitColor();
       return;
     }
-    addChar(richtext::windows1252Char(b));
+    addChar(ansiChar(b));
   }
 
   // The characters after \uN that stand in for it in older readers.

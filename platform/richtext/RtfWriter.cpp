@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "platform/richtext/Ansi.h"
+#include "platform/core/Ansi.h"
 #include "platform/richtext/Formats.h"
 
 namespace plat {
@@ -40,8 +40,8 @@ QByteArray escapeText(const QString& text) {
       out.append(char(u));
     } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
       continue;
-    } else if (const int b = richtext::windows1252Byte(c); b >= 0) {
-      out.append("\\'").append(QByteArray::number(b, 16).rightJustified(2, '0'));
+    } else if (const auto b = ansiByteOf(c)) {
+      out.append("\\'").append(QByteArray::number(*b, 16).rightJustified(2, '0'));
     } else {
       out.append("\\u").append(number(qint16(u))).append('?');
     }

@@ -7,8 +7,8 @@
 #include <QTextDocument>
 #include <QVariant>
 
+#include "platform/core/Ansi.h"
 #include "platform/core/Error.h"
-#include "platform/richtext/Ansi.h"
 #include "platform/richtext/Formats.h"
 #include "platform/richtext/Printer.h"
 #include "platform/richtext/RichTextArea.h"
@@ -31,7 +31,7 @@ QString decodeHtml(const QByteArray& bytes) {
     return QStringDecoder(*encoding).decode(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString text = utf8.decode(bytes);
-  return utf8.hasError() ? richtext::decodeWindows1252(bytes) : text;
+  return utf8.hasError() ? fromAnsi(bytes) : text;
 }
 
 QString normalizedBreaks(QString text) {
@@ -66,7 +66,7 @@ void TextEditor::load(const QString& path, int format) {
   const QByteArray bytes = readFileBytes(path);
   switch (format) {
     case AnsiText:
-      setText(richtext::decodeWindows1252(bytes));
+      setText(fromAnsi(bytes));
       break;
     case Html:
       replaceContent([&] {
@@ -98,7 +98,7 @@ void TextEditor::insert(const QString& path, int format) {
     else if (format != AnsiText && looksLikeRtf(bytes))
       readRtf(bytes, c);
     else
-      c.insertText(normalizedBreaks(richtext::decodeWindows1252(bytes)), area()->currentCharFormat());
+      c.insertText(normalizedBreaks(fromAnsi(bytes)), area()->currentCharFormat());
     area()->setTextCursor(c);
   });
 }
@@ -106,7 +106,7 @@ void TextEditor::insert(const QString& path, int format) {
 void TextEditor::save(const QString& path, int format) const {
   switch (format) {
     case AnsiText:
-      writeFileBytes(path, richtext::encodeWindows1252(text()));
+      writeFileBytes(path, toAnsi(text()));
       break;
     case Html:
       writeFileBytes(path, document()->toHtml().toUtf8());

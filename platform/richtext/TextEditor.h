@@ -1,5 +1,5 @@
 // The text-editor control: a rich-text box with pages. It loads and saves ANSI text, HTML,
-// RTF and Word documents by the format codes of the Parts (1, 4, 5, 9), lays its document
+// RTF and Word documents by the Windows editor's format codes (1, 4, 5, 9), lays its document
 // out on pages of a width, height and margins in twips, draws one page onto any painter
 // (preview, printer) and hands its whole document to another editor.
 #pragma once
@@ -31,7 +31,8 @@ class TextEditor : public RichTextBox {
   ~TextEditor() override;
 
   // Loads a file in a format, replacing the content. An RTF file that is not RTF loads as
-  // text; a Word document must be one in RTF. Throws plat::Error with a German message.
+  // text; a Word document must be one in RTF. Paths here are taken as the programs build
+  // them and read or written as RichTextBox's files are. Throws plat::Error with a German message.
   void load(const QString& path, int format = Rtf);
   // Inserts a file at the selection and leaves the insertion point behind it.
   void insert(const QString& path, int format = Rtf);
@@ -81,8 +82,8 @@ class TextEditor : public RichTextBox {
 
   // The editor's event with a flag passed by reference: raised before the editor acts on a
   // key the user pressed, with the key code, the keyboard modifiers and the typed text.
-  // The handler answers handle = true to let the editor act on the key (as the Parts always
-  // do); the flag starts false. Without a handler every key is acted on.
+  // The handler answers handle = true to let the editor act on the key; the flag starts
+  // false. Without a handler every key is acted on.
   std::function<void(int key, int modifiers, const QString& text, bool& handle)> onBeforeKey;
 
  protected:

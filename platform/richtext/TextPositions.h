@@ -1,4 +1,4 @@
-// Character positions as the Parts count them in a rich-text control's Text: every paragraph
+// Character positions as Windows counts them in a rich-text control's Text: every paragraph
 // or line break is its two characters CR LF, and embedded pictures count nothing. The
 // document's own positions count a break as one. All conversions happen here.
 #pragma once

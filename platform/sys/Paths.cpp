@@ -62,28 +62,40 @@ QString joined(const QString& dir, const QString& name) {
 QString mapPath(const QString& path) {
   QString p = path;
   p.replace(u'\\', u'/');
-  QString result;
+  QString root;
   const bool drive = p.size() >= 2 && p[1] == u':' && p[0].unicode() < 128 && p[0].isLetter() &&
                      (p.size() == 2 || p[2] == u'/');
   if (drive) {
-    result = driveFolder(p[0]);
-    if (result.isEmpty()) result = QStringLiteral("/dev/null/") + p[0].toUpper() + u':';
+    root = driveFolder(p[0]);
+    if (root.isEmpty()) root = QStringLiteral("/dev/null/") + p[0].toUpper() + u':';
     p.remove(0, 2);
   } else if (p.startsWith(u'/')) {
-    result = QStringLiteral("/");
+    root = QStringLiteral("/");
   }
-  const QStringList names = p.split(u'/', Qt::SkipEmptyParts);
-  bool onDisk = true;
-  for (const QString& name : names) {
-    const QString exact = joined(result, name);
-    if (onDisk && name != u'.' && name != QLatin1String("..") && !exists(exact)) {
-      const QString real = matchInDirectory(result, name);
-      onDisk = !real.isEmpty();
-      result = onDisk ? joined(result, real) : exact;
+  // Below a root "." and ".." are resolved by name, as Windows does, and ".."
+  // stops at the root; a relative path keeps them for the file system.
+  const bool absolute = drive || p.startsWith(u'/');
+  struct Step {
+    QString result;
+    bool onDisk;
+  };
+  QList<Step> steps{{root, true}};
+  for (const QString& name : p.split(u'/', Qt::SkipEmptyParts)) {
+    const Step& last = steps.constLast();
+    if (absolute && name == u'.') continue;
+    if (absolute && name == QLatin1String("..")) {
+      if (steps.size() > 1) steps.removeLast();
+      continue;
+    }
+    const QString exact = joined(last.result, name);
+    if (last.onDisk && name != u'.' && name != QLatin1String("..") && !exists(exact)) {
+      const QString real = matchInDirectory(last.result, name);
+      steps.append({real.isEmpty() ? exact : joined(last.result, real), !real.isEmpty()});
     } else {
-      result = exact;
+      steps.append({exact, last.onDisk});
     }
   }
+  QString result = steps.constLast().result;
   if (p.endsWith(u'/') && !result.endsWith(u'/')) result += u'/';
   return result;
 }

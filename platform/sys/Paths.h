@@ -13,8 +13,13 @@ namespace plat {
 // on disk, the exact spelling first, then the first match in name order.
 // From the first name that does not exist on, the given spelling is kept, so
 // that writing the result creates the file under that name. A trailing
-// separator stays. A drive letter that the drive map lacks maps below
-// /dev/null, where nothing can be read or created.
+// separator stays. In an absolute path (a drive letter or a leading
+// separator) "." and ".." are resolved by name as Windows does, and ".."
+// never climbs above the root: "C:\..\x" is C:'s folder's "x". A relative
+// path keeps them. An already mapped path maps to itself. A drive letter that
+// the drive map lacks maps below /dev/null, where nothing can be read or
+// created. The platform's file functions call it themselves; callers hand
+// them the path as they build it.
 QString mapPath(const QString& path);
 
 }  // namespace plat

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/core/Error.h"
+#include "platform/sys/Files.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Paths.h"
@@ -43,11 +45,11 @@ QString profileFile(const QString& file) {
 
 QString getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& file) {
-  QFile f(profileFile(file));
   QString fallback = defaultValue;
   while (fallback.endsWith(u' ')) fallback.chop(1);
-  if (!f.open(QIODevice::ReadOnly)) return fallback;
-  return IniFile(f.readAll()).value(section, key).value_or(fallback);
+  QByteArray content;
+  if (!tryStep([&] { content = readFile(profileFile(file), kMaxTextFileBytes); })) return fallback;
+  return IniFile(content).value(section, key).value_or(fallback);
 }
 
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
@@ -59,10 +61,9 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
     // A file marked read-only is not replaced, though its folder (or root) would let us.
     const QFileInfo info(path);
     const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (!info.isWritable() || !(info.permissions() & writeBits) || !existing.open(QIODevice::ReadOnly))
+    if (!info.isWritable() || !(info.permissions() & writeBits) ||
+        !tryStep([&] { content = readFile(path, kMaxTextFileBytes); }))
       return false;
-    content = existing.readAll();
-    existing.close();
   }
   IniFile ini(content);
   ini.setValue(section, key, value);

@@ -21,7 +21,8 @@ QString systemDirectory();
 QString profileFile(const QString& file);
 
 // The value, or `defaultValue` without its trailing blanks when the file,
-// section or key is missing.
+// section or key is missing. Files are named as the programs build them and
+// read as readFile reads texts (Files.h); one that cannot be read counts as missing.
 QString getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                                 const QString& file);
 // Writes the value, creating the key, the section or the file as needed.

@@ -1,7 +1,7 @@
 // The shared set-up of the main window tests: an installation with exactly the
 // rows a test adds, started as the encyclopedia starts (folders, screen,
 // constants, databases, history) on a screen of a chosen size, the
-// fixed-width test font, requests for later windows recorded, and every
+// fixed-width test font, calls into other windows recorded, and every
 // window and shared global back to its start value after each test.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "mainwindow/core/LaterWindows.h"
+#include "common/Aufrufe_Aufzeichnen.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
@@ -26,17 +26,14 @@ class KernbuchFixture : public ::testing::Test {
   QTemporaryDir temp;
   QString folder = temp.filePath(QStringLiteral("inst"));
   tools::InstallationBuilder b{folder, tools::Content::SettingsOnly};
-  QList<mainwindow::WindowRequest> fenster;  // requests for later windows, in order
-  bool fenster_da = true;                    // what the hook answers: whether the window "was there"
-  int breite = 800, hoehe = 600;             // the screen for Starten()
+  Aufrufe_Aufzeichnen aufrufe;  // calls into other windows, for the test's lifetime
+  QList<Fensteranfrage>& fenster = aufrufe.fenster;
+  bool& fenster_da = aufrufe.fenster_da;  // what entries with a result answer
+  int breite = 800, hoehe = 600;          // the screen for Starten()
 
   void SetUp() override {
     plat::TextMetrics::useTestFont(true);
     plat::Screen::setDpiForTests(96);
-    mainwindow::laterWindowHook = [this](const mainwindow::WindowRequest& r) {
-      fenster.append(r);
-      return fenster_da;
-    };
   }
 
   void TearDown() override {
@@ -45,8 +42,7 @@ class KernbuchFixture : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     plat::resetEndForTests();
     plat::Screen::setMousePointer(plat::vbDefault);
-    mainwindow::laterWindowHook = nullptr;
-    Globale_Zuruecksetzen();
+    Variablen_Zuruecksetzen();
     plat::setAppPath(QString());
     plat::Screen::setSizeForTests(0, 0);
     plat::Screen::setDpiForTests(0);
@@ -71,41 +67,5 @@ class KernbuchFixture : public ::testing::Test {
   void Bereich(const QString& schluessel) {
     frm_Kernbuch_().setTag(schluessel);
     frm_Kernbuch_().Neues_Buch();
-  }
-
-  static void Globale_Zuruecksetzen() {
-    RS_Auswahl.reset();
-    RS_Artikel.reset();
-    RS_Themenseiten_Menu.reset();
-    RS_Hotspot_Seite.reset();
-    RS_Memos.reset();
-    RS_Referate.reset();
-    RS_Verlauf.reset();
-    RS_Gliederung.reset();
-    RS_Programm.reset();
-    DB_Lexikon.reset();
-    DB_Hotspot.reset();
-    DB_Support.reset();
-    Verlauf_Liste.fill(Verlauf_Eintrag{});
-    Verlauf_Anzahl = 0;
-    Verlauf_Position = 0;
-    Nicht_Verlauf = false;
-    Listenposition_halten = false;
-    Naechstes_Lexikon.clear();
-    Englisch_Richtung = QStringLiteral("Englisch");
-    Keine_Vorschaubilder = false;
-    Sondermodus_Kennung.clear();
-    CD_Suche_abgebrochen = false;
-    Listen_Scrollrichtung = 0;
-    Artikel_Scrollrichtung = 0;
-    Darstellung_Bereit = true;
-    Nur_Neuzeichnen = 0;
-    Artikel_Startzeile = 0;
-    Beenden_offen = false;
-    Aktive_Seite.clear();
-    Minimieren_laeuft = false;
-    Suchbegriff1 = QStringLiteral("xxyxx");
-    Suchbegriff2 = QStringLiteral("xxyxx");
-    Antwort_Ja = false;
   }
 };

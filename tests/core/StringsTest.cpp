@@ -154,6 +154,16 @@ TEST(Strings, AnsiRoundTripKeepsEveryByte) {
   EXPECT_EQ(toAnsi(fromAnsi(all)), all);
   EXPECT_EQ(toAnsi(u("Grüße € „x“")), QByteArray("Gr\xFC\xDF\x65 \x80 \x84x\x93"));
   EXPECT_EQ(toAnsi(u("a😀b")), QByteArray("a?b"));
+  // A lone surrogate is a character the code page lacks, not half of one.
+  EXPECT_EQ(toAnsi(QString(QChar(0xD83D)) + u("x") + QChar(0xDE00)), QByteArray("?x?"));
+}
+
+TEST(Strings, AnsiByteOfTellsALackingCharacterFromAQuestionMark) {
+  EXPECT_EQ(ansiByteOf(QChar(u'?')), std::optional<unsigned char>('?'));
+  EXPECT_EQ(ansiByteOf(QChar(0x20AC)), std::optional<unsigned char>(0x80));
+  EXPECT_EQ(ansiByteOf(QChar(0x0081)), std::optional<unsigned char>(0x81));
+  EXPECT_EQ(ansiByteOf(QChar(0x03A9)), std::nullopt);
+  EXPECT_EQ(ansiByte(QChar(0x03A9)), '?');
 }
 
 TEST(Strings, SpaceAndString) {

@@ -1,5 +1,6 @@
 // Loading pictures from files, and the errors for missing and broken files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/draw/Picture.h"
+#include "platform/sys/Files.h"
 
 using namespace plat;
 
@@ -71,6 +73,35 @@ TEST_F(PictureFiles, AMissingFileIsAnErrorNamingTheFile) {
   }
   // A folder is no picture file either.
   EXPECT_THROW(loadPicture(dir.path()), Error);
+}
+
+// Only a regular file up to the picture cap is read: a device, a FIFO without
+// a writer (which must not block) and a larger file give German messages.
+TEST_F(PictureFiles, LoadsOnlyRegularFilesUpToThePictureCap) {
+  const QString fifo = file("rohr.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString big = file("gross.bmp");
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxPictureFileBytes + 1));
+  }
+  const std::pair<QString, QString> cases[] = {
+      {"/dev/zero", "„/dev/zero“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      {fifo, "„" + fifo + "“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      {big, "Die Datei „" + big + "“ ist zu groß (mehr als 64 MB)."},
+  };
+  for (const auto& [path, text] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    try {
+      loadPicture(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.text(), text);
+    }
+  }
+  // A path as the programs build it: backslashes and another letter case.
+  ASSERT_TRUE(checker(16, 8).save(file("Karte.bmp"), "BMP"));
+  EXPECT_EQ(loadPicture(dir.path() + "\\KARTE.BMP").size(), QSize(16, 8));
 }
 
 TEST_F(PictureFiles, ABrokenFileIsAnErrorNamingTheFile) {

@@ -1,7 +1,7 @@
 // Shared set-up of the main window tests: an installation with exactly the
 // rows a test adds, started as the encyclopedia starts (folders, screen,
 // constants, databases, history) on a screen of a chosen size, the
-// fixed-width test font, requests for later windows recorded, and every
+// fixed-width test font, calls into other windows recorded, and every
 // window and shared global back to its start value after each test.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Recordset.h"

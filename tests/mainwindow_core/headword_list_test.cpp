@@ -69,7 +69,7 @@ TEST_F(ListTest, OpeningARowClosesTheFloatingMediaWindows) {
   EXPECT_FALSE(K().Bild.exists(1));
 }
 
-// The panels are a later subsystem: the outline rows show nothing.
+// The panels are not written yet: the outline rows show nothing.
 TEST_F(ListTest, ExtraColumnStaysEmptyUntilThePanelsLand) {
   Woerter(3);
   Starten();

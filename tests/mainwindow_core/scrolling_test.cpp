@@ -4,20 +4,10 @@
 #include <cmath>
 
 #include "KernbuchTestSupport.h"
+#include "tests/common/Testartikel.h"
 
 namespace kb {
 namespace {
-
-// An article of n lines ("Zeile 1" ...), with anchor 1 at line `anker` when given.
-QString Zeilen(int n, int anker = -1) {
-  QString t;
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) t += QStringLiteral("<NZ>");
-    if (i == anker) t += QStringLiteral("<REF_1>");
-    t += QStringLiteral("Zeile %1").arg(i + 1);
-  }
-  return t;
-}
 
 class ScrollTest : public KernbuchTest {
  protected:

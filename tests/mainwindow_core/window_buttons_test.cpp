@@ -16,11 +16,14 @@ TEST_F(KernbuchTest, StartPageButtonShowsTheStartPageAndUnloadsTheWindow) {
   EXPECT_EQ(fenster[0].window + fenster[0].procedure, QStringLiteral("frm_StartseiteStartseite_Refresh"));
   EXPECT_EQ(fenster[1].window + fenster[1].procedure, QStringLiteral("frm_StartseiteShow"));
   EXPECT_FALSE(K().isLoaded());
-  // Without a start page to show, the main window stays.
+  // Without a start page to show, the main window stays and says so.
   Starten();
-  mainwindow::laterWindowHook = nullptr;
+  auto ohne = Aufrufe.Startseite_Zeigen.Ersetzen(nullptr);
+  plat::ModalHook hook([](plat::ModalRequest&) { return plat::vbOK; });
   K().btn_Startseite->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
   EXPECT_TRUE(K().isLoaded());
+  ASSERT_EQ(hook.messageBoxes().size(), 1);
+  EXPECT_TRUE(hook.messageBoxes()[0].text.contains(QStringLiteral("frm_Startseite")));
 }
 
 TEST_F(KernbuchTest, MinimiseHidesTheWindowAndRestoreShowsItUnchanged) {
@@ -87,14 +90,15 @@ TEST_F(KernbuchTest, SelectionBoxOpensTheMediaFilterOverTheWindow) {
   EXPECT_EQ(fenster[0].owner, &K());
 }
 
-// Steps 7 to 9 of the start, through Main's hook.
+// The end of the start, where the main window takes over from Main, through Main's hook.
 TEST_F(KernbuchTest, StartShowsTheMainWindowOrGivesWayToTheStartPage) {
   const auto ids = Woerter(3);
   b.setProgramm(QStringLiteral("Startseite_anzeigen"), false);
   Starten(false);
+  auto echt = Aufrufe.Hauptfenster_Starten.Ersetzen(nullptr);
   Hauptfenster_Anmelden();
-  ASSERT_TRUE(Hauptfenster_Oeffnen);
-  Hauptfenster_Oeffnen();
+  ASSERT_TRUE(Aufrufe.Hauptfenster_Starten.Angemeldet());
+  Aufrufe.Hauptfenster_Starten();
   EXPECT_TRUE(K().Visible());
   EXPECT_EQ(K().Tag(), QStringLiteral("Kernbuch"));
   EXPECT_EQ(K().Seite->Tag(), Id(ids[0]));
@@ -108,12 +112,11 @@ TEST_F(KernbuchTest, StartShowsTheMainWindowOrGivesWayToTheStartPage) {
   // The section's selection outlives the unloaded window.
   ASSERT_TRUE(RS_Auswahl);
   EXPECT_EQ(RS_Auswahl->RecordCount(), 3);
-  // A start page that is not there leaves the main window as the first page.
-  mainwindow::laterWindowHook = nullptr;
+  // A program without a start page keeps the main window as the first page.
+  auto ohne = Aufrufe.Startseite_Zeigen.Ersetzen(nullptr);
   Hauptfenster_Starten();
   EXPECT_TRUE(K().Visible());
   EXPECT_EQ(K().Seite->Tag(), Id(ids[0]));
-  Hauptfenster_Oeffnen = nullptr;
 }
 
 }  // namespace

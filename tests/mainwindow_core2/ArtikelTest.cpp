@@ -254,6 +254,7 @@ TEST_F(ArtikelTest, HistoryKeepsNineteenEntriesAndAppendsBehindTheNewest) {
 
 TEST_F(ArtikelTest, AnchorJumpsWithinThePageLimits) {
   Starten();
+  K().Timer2->setEnabled(false);  // the test gives the redraw permit itself
   Oeffnen(Lang);
   ASSERT_GT(Artikel_Zeilenzahl, Artikel_Sichtzeilen);
   Darstellung_Bereit = true;
@@ -307,6 +308,28 @@ TEST_F(ArtikelTest, MediaLinkOpensTheMediumAndKeepsThePage) {
   EXPECT_TRUE(K().Bild.exists(1));
   EXPECT_EQ(K().Seite->Tag(), seite);
   EXPECT_EQ(Verlauf_Anzahl, 0);
+}
+
+TEST_F(ArtikelTest, EintragOeffnenOpensTheEntryForAnotherWindowAndShowsTheMainWindow) {
+  Starten();
+  ASSERT_FALSE(K().Visible());
+  K().Eintrag_Oeffnen(Person, true);
+  EXPECT_TRUE(K().Visible());
+  EXPECT_EQ(K().Seite->Tag(), "3");
+  EXPECT_EQ(K().Listen_Container->Tag(), "3");
+  EXPECT_EQ(Zeilentag(0), "3");
+  EXPECT_EQ(K().Headline->Caption(), "Erika Mustermann");
+  EXPECT_EQ(plat::asLong(RS_Artikel->Field("ID")), Person);
+  ASSERT_EQ(Verlauf_Anzahl, 1);
+  EXPECT_EQ(Verlauf_Liste[0].Eintrag, Person);
+  EXPECT_EQ(Verlauf_Liste[0].Text, "Erika Mustermann");
+  // Without a history entry; the flag is cleared again afterwards.
+  K().Eintrag_Oeffnen(Igel, false);
+  EXPECT_EQ(K().Seite->Tag(), "2");
+  EXPECT_EQ(Zeilentag(0), "2");
+  EXPECT_EQ(K().Headline->Caption(), "Igel");
+  EXPECT_EQ(Verlauf_Anzahl, 1);
+  EXPECT_FALSE(Nicht_Verlauf);
 }
 
 TEST_F(ArtikelTest, HistoryEntryOpensWithoutANewEntry) {

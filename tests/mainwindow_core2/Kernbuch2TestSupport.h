@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/LaterWindows.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "platform/core/Variant.h"

@@ -193,7 +193,7 @@ TEST_F(MenueTest, UpdateRowHandsOverToTheServiceProgramAndEnds) {
     EXPECT_EQ(rs->RecordCount(), 1);
     plat::resetEndForTests();
     plat::Form::discardAll();
-    Globale_Zuruecksetzen();
+    Variablen_Zuruecksetzen();
   }
 }
 

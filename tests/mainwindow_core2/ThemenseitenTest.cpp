@@ -34,13 +34,11 @@ class ThemenseitenTest : public KernbuchTest {
                     .lexikon = "Tierlex",
                     .sort = 3,
                     .rows = {{.zusatz = "Garten"}}});
-    mainwindow::laterWindowHook = [this](const mainwindow::WindowRequest& r) {
-      fenster.append(r);
+    aufrufe.beim_Aufruf = [this](const Fensteranfrage& r) {
       if (r.procedure == "Hotspot_Seite_Initialisieren") {
         gelesen = plat::asText(RS_Hotspot_Seite->Field("Zusatz"));
         if (beim_Aufbau) beim_Aufbau();
       }
-      return fenster_da;
     };
   }
   void Oeffnen(const QString& name, bool mit_Verlauf) {

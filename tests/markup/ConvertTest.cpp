@@ -122,7 +122,7 @@ TEST_F(RtfTest, TextAndFormats) {
   }
 }
 
-// The second pass as the conversion describes it, one selection after the
+// The second pass as the conversion runs it, one selection after the
 // other in the box, for markup without media tags (the first pass then only
 // collects the text).
 void Schritt_fuer_Schritt(plat::RichTextBox& Box, const QString& Markup, const QString& Titel) {

@@ -99,6 +99,7 @@ class MarkupTest : public ::testing::Test {
   void TearDown() override {
     plat::Form::discardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Variablen_Zuruecksetzen();
     plat::TextMetrics::useTestFont(false);
   }
 

@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 
 #include "MarkupTestSupport.h"
-#include "markup/Medien_Uebergabe.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/mm/Mci.h"
 #include "platform/mm/RecordingBackend.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_CD_Suchen.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "shell/mod_Datenbanken.h"
@@ -125,20 +125,10 @@ class MediaWindowTest : public MarkupTest {
     Mm = Aufnahme.get();
     plat::mm::setBackend(std::move(Aufnahme));
     Medienfenster_Anzahl = 0;
-    Medien_Uebergaben = {};
   }
   void TearDown() override {
-    Medien_Uebergaben = {};
     plat::mciSendString(QStringLiteral("close all"));
     plat::mm::setBackend(nullptr);
-    RS_Memos.reset();
-    RS_Dia_Ablauf.reset();
-    DB_Lexikon.reset();
-    DB_Hotspot.reset();
-    DB_Support.reset();
-    RS_Auswahl.reset();
-    RS_Themenseiten_Menu.reset();
-    RS_Programm.reset();
     MarkupTest::TearDown();
     plat::setAppPath(QString());
   }
@@ -207,7 +197,7 @@ TEST_F(MediaWindowTest, ThreeSlotsAtMostAndAClosedSlotIsReused) {
   EXPECT_EQ(Keine_Meldung.requests().size(), 0) << "a fourth window is dropped without a message";
   EXPECT_EQ(Fenster.Bild(2)->Tag(), "SND HDD:ton.wav");
   int Videos = 0;
-  Medien_Uebergaben.Video = [&](const QString&, const QString&) { ++Videos; };
+  auto Video = Aufrufe.Video_Form_Spezifizieren.Ersetzen([&](const QString&, const QString&) { ++Videos; });
   Fenster.Oeffnen("AVI HDD:film.mpg");
   EXPECT_EQ(Videos, 1) << "a video still opens";
 
@@ -370,7 +360,7 @@ TEST_F(MediaWindowTest, FailuresShowTheMediaErrorBox) {
       m.text.startsWith("Beim Öffnen des folgenden Mediums trat ein Fehler auf: \r\nPIC HDD:fehlt.jpg\r\n"))
       << m.text.toStdString();
   EXPECT_TRUE(Meldungen.messageBoxes()[1].text.contains("\r\nNOT 99\r\n"));
-  EXPECT_TRUE(Meldungen.messageBoxes()[2].text.contains("Videofenster"));
+  EXPECT_TRUE(Meldungen.messageBoxes()[2].text.contains("frm_Video"));
   // The windows begun for the failed requests stay loaded and hidden.
   EXPECT_EQ(Medienfenster_Anzahl, 2);
   EXPECT_FALSE(Fenster.Bild(1)->Visible());
@@ -395,9 +385,8 @@ TEST_F(MediaWindowTest, DictionarySectionsOpenNothing) {
 
 TEST_F(MediaWindowTest, VideoIsHandedToTheVideoWindow) {
   QStringList Aufrufe;
-  Medien_Uebergaben.Video = [&](const QString& Unterschrift, const QString& Datei) {
-    Aufrufe << Unterschrift << Datei;
-  };
+  auto Video = ::Aufrufe.Video_Form_Spezifizieren.Ersetzen(
+      [&](const QString& Unterschrift, const QString& Datei) { Aufrufe << Unterschrift << Datei; });
   Fenster.Oeffnen("AVI CD1:film.mpg", "Ein Film");
   EXPECT_EQ(Aufrufe, QStringList({"Ein Film", "AVI CD1:film.mpg"}));
   EXPECT_EQ(Medienfenster_Anzahl, 0);
@@ -407,13 +396,14 @@ TEST_F(MediaWindowTest, SlideShowOpensItsScriptInHotspotMdb) {
   QStringList Schritte;
   int Zeilen = -1;
   bool Host_sichtbar_waehrend = true;
-  Medien_Uebergaben.Diashow_Zeigen = [&] { Schritte << "zeigen"; };
-  Medien_Uebergaben.Dia_Timer = [&](bool an) { Schritte << (an ? "Timer an" : "Timer aus"); };
-  Medien_Uebergaben.Diashow_Anzeigen = [&] {
+  auto Zeigen = Aufrufe.Diashow_Zeigen.Ersetzen([&] { Schritte << "zeigen"; });
+  auto Timer =
+      Aufrufe.Diashow_Dia_Timer.Ersetzen([&](bool an) { Schritte << (an ? "Timer an" : "Timer aus"); });
+  auto Anzeigen = Aufrufe.Diashow_Anzeigen.Ersetzen([&] {
     Schritte << "anzeigen";
     Zeilen = RS_Dia_Ablauf->RecordCount();
     Host_sichtbar_waehrend = Fenster.Visible();
-  };
+  });
   Fenster.Show();
   Fenster.Oeffnen("SND HDD:ton.wav");
   Fenster.Oeffnen("SND HDD:zwei.wav");
@@ -427,10 +417,10 @@ TEST_F(MediaWindowTest, SlideShowOpensItsScriptInHotspotMdb) {
 }
 
 TEST_F(MediaWindowTest, SlideShowNamesAreCheckedAgainstTheDatabase) {
-  Medien_Uebergaben.Diashow_Zeigen = [] {};
-  Medien_Uebergaben.Dia_Timer = [](bool) {};
+  auto Zeigen = Aufrufe.Diashow_Zeigen.Ersetzen([] {});
+  auto Timer = Aufrufe.Diashow_Dia_Timer.Ersetzen([](bool) {});
   int Gespielt = 0;
-  Medien_Uebergaben.Diashow_Anzeigen = [&] { ++Gespielt; };
+  auto Anzeigen = Aufrufe.Diashow_Anzeigen.Ersetzen([&] { ++Gespielt; });
   plat::ModalHook Meldungen([](plat::ModalRequest&) { return plat::vbOK; });
   Fenster.Show();
   for (const char* Name : {"Gibtsnicht", "Themenseiten_Menu", "Zoo; DROP TABLE Zoo", "Zoo WHERE 1=1"}) {

@@ -73,12 +73,6 @@ class SampleArticleTest : public MarkupTest {
     Lexikon_Farbe3 = Lexikon_Farbtabelle3[0];
   }
   void TearDown() override {
-    RS_Auswahl.reset();
-    RS_Themenseiten_Menu.reset();
-    RS_Programm.reset();
-    DB_Lexikon.reset();
-    DB_Hotspot.reset();
-    DB_Support.reset();
     MarkupTest::TearDown();
     plat::setAppPath(QString());
   }

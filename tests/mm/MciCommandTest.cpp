@@ -1,7 +1,9 @@
 // The command strings of the multimedia interface, run through the recording backend.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <vector>
@@ -391,3 +393,18 @@ TEST_F(MciScripts, ReplacingTheBackendClosesItsDevices) {
   mciSendString("close all");
 }
 }  // namespace
+
+// Names are paths as the programs build them; only a regular file opens, so a
+// device or a FIFO without a writer is refused at once.
+TEST_F(MciScripts, OpensPathsAsTheProgramsBuildThemAndOnlyRegularFiles) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("rohr.wav")).constData(), 0600), 0);
+  EXPECT_EQ(mciSendString("open " + mciQuote(dir_.path() + "\\X.WAV") + " type waveaudio alias media1"), 0);
+  ASSERT_EQ(recorder_->log().size(), 1);
+  EXPECT_TRUE(recorder_->log()[0].contains(path("x.wav"))) << recorder_->log()[0].toStdString();
+  EXPECT_EQ(mciSendString("open /dev/zero type mpegvideo alias media2"), mcierr::FileNotFound);
+  EXPECT_EQ(mciSendString("open " + mciQuote(path("rohr.wav")) + " type waveaudio alias media3"),
+            mcierr::FileNotFound);
+  EXPECT_EQ(mciSendString("open " + mciQuote(dir_.path()) + " type mpegvideo alias media4"),
+            mcierr::FileNotFound);
+  EXPECT_EQ(mciSendString("close all"), 0);
+}

@@ -1,6 +1,7 @@
 // The rich-text box: Text and selection positions with CR LF, selection formats, files,
 // clipboard and the look of formatted text.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "platform/core/Error.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfClipboard.h"
+#include "platform/sys/Files.h"
 
 using namespace plat;
 
@@ -144,6 +146,15 @@ TEST(RichTextBox, TextFileIsWindows1252WithCrLf) {
   EXPECT_EQ(back.text(), QString::fromUtf8("Grüße\r\n5 €"));
 }
 
+TEST(RichTextBox, TextFileWritesACharacterBeyondTheBasicPlaneAsOneQuestionMark) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("text.txt");
+  RichTextBox box;
+  box.setText(QString::fromUtf8("a\U0001F600b\u00e4"));
+  box.saveFile(path, RichTextBox::TextFile);
+  EXPECT_EQ(fileBytes(path), QByteArray("a?b\xe4"));
+}
+
 TEST(RichTextBox, RtfFileRoundTrip) {
   QTemporaryDir dir;
   const QString path = dir.filePath("a.rtf");
@@ -181,6 +192,39 @@ TEST(RichTextBox, MissingOrUnwritableFileThrowsGermanError) {
     EXPECT_EQ(e.number(), 53);
   }
   EXPECT_THROW(box.saveFile(dir.filePath("kein/ordner/x.rtf")), Error);
+}
+
+// The box loads regular files only and no more than the text cap: a device,
+// a FIFO without a writer (which must not block) and a file beyond the cap
+// give a German message and leave the text as it was.
+TEST(RichTextBox, LoadsOnlyRegularFilesUpToTheTextCap) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("rohr.rtf");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString big = dir.filePath("gross.rtf");
+  {
+    QFile f(big);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(kMaxTextFileBytes + 1));
+  }
+  writeBytes(dir.filePath("Klein.RTF"), "{\\rtf1 Klein}");
+  const std::pair<QString, int> cases[] = {{"/dev/zero", 75}, {fifo, 75}, {dir.path(), 75}, {big, 7}};
+  for (const auto& [path, number] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    RichTextBox box;
+    box.setText("vorher");
+    try {
+      box.loadFile(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.number(), number);
+      EXPECT_TRUE(e.text().contains(path));
+    }
+    EXPECT_EQ(box.text(), QStringLiteral("vorher"));
+  }
+  // A path as the programs build it: backslashes and another letter case.
+  RichTextBox box;
+  box.loadFile(dir.path() + "\\klein.rtf");
+  EXPECT_EQ(box.text(), QStringLiteral("Klein"));
 }
 
 TEST(RichTextBox, CopyPutsRtfAndTextOnTheClipboard) {

@@ -86,6 +86,15 @@ TEST(TextEditor, AnsiTextBytesAreWindows1252) {
                                         "e aus K\xf6ln\r\nPreis: 5 \x80"));
 }
 
+TEST(TextEditor, AnsiTextWritesACharacterBeyondTheBasicPlaneAsOneQuestionMark) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("a.TXT");
+  TextEditor editor;
+  editor.setText(QString::fromUtf8("\U0001F600 \U0001D11E\u20ac"));
+  editor.save(path, TextEditor::AnsiText);
+  EXPECT_EQ(fileBytes(path), QByteArray("? ?\x80"));
+}
+
 TEST(TextEditor, HtmlIsUtf8AndSaysSo) {
   QTemporaryDir dir;
   const QString path = dir.filePath("a.HTML");

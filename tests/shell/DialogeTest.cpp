@@ -1,6 +1,10 @@
 // The shared dialogs: yes/no box, message box with the 3D viewer start, exit
 // question, task-bar window, help and imprint; all answered through the modal hook.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "ShellTestSupport.h"
@@ -148,7 +152,8 @@ TEST_F(DialogTest, TheViewerStartsOncePerMarkerAndOnlyForTheExactMarker) {
   box.setTag(QStringLiteral("3D laden"));
   for (int i = 0; i < 5; ++i) box.Timer1_Timer();
   ASSERT_EQ(starts.starts().size(), 1);
-  EXPECT_EQ(starts.starts()[0].program, plat::mapPath(App_Pfad + QStringLiteral("\\3D_Objekte.exe")));
+  // The installation holds the viewer without ".exe"; the start finds it by that name.
+  EXPECT_EQ(starts.starts()[0].program, plat::mapPath(App_Pfad + QStringLiteral("\\3D_Objekte")));
   EXPECT_TRUE(starts.starts()[0].arguments.isEmpty());
   EXPECT_EQ(box.Tag(), QString());
 }
@@ -255,7 +260,7 @@ TEST_F(BeendenTest, YesEndsEvenWhenTheHistoryCannotBeWritten) {
 
 // --- frm_Minimieren and the minimise protocol ---
 
-// A page as the later subsystems build it, with the minimise picture.
+// A page as the start and topic pages build theirs, with the minimise picture.
 class Testseite : public plat::Form {
  public:
   Testseite() : Form(QStringLiteral("frm_Startseite")) {
@@ -346,6 +351,17 @@ TEST_F(MinimierenTest, TheEndOfTheDesktopSessionIsNotHeldUp) {
   EXPECT_EQ(a.Formulare, 0);
 }
 
+TEST_F(MinimierenTest, ACancelledSessionEndStillAsksAtTheNextClose) {
+  Seite.pic_Minimieren->fireMouseDown(1, 0, 2, 2);
+  frm_Minimieren_().Sitzung_endet();
+  // The user cancelled the session end; the program runs on.
+  QCoreApplication::processEvents();
+  Antwort a([](plat::Form& f) { static_cast<frm_Beenden&>(f).Btn_Nein->fireMouseDown(1, 0, 1, 1); });
+  EXPECT_FALSE(frm_Minimieren_().closeRequested());
+  EXPECT_EQ(a.Formulare, 1);
+  EXPECT_TRUE(frm_Minimieren_().isLoaded());
+}
+
 TEST_F(MinimierenTest, ThePictureShowsItsPointedAtStateWhileThePointerIsOnIt) {
   const auto bild = [&] { return Seite.pic_Minimieren->picture().image(); };
   const double w = Seite.pic_Minimieren->ScaleWidth();
@@ -424,6 +440,69 @@ TEST_F(HilfeTest, LayoutGrowsWithTheScaleButTheListKeepsItsFont) {
   EXPECT_NEAR(rtf.Top() + rtf.Height(), h.List1->Top() + h.List1->Height(), 15);
   EXPECT_NEAR(h.ScaleWidth() - rtf.Left() - rtf.Width(), h.List1->Left(), 15);
   EXPECT_NEAR(h.Height(), h.List1->Top() + h.List1->Height() + h.List1->Left() + 15, 15);
+}
+
+// Help files whose names or kinds would read outside the support folder or
+// without end: each topic gives a German message and leaves the text empty.
+class HilfeProbenTest : public DialogTest {
+ protected:
+  static const QString& Ordner() {
+    static Installation inst([](tools::InstallationBuilder& b) {
+      b.addHelpTopic("Hilfe", 1, "Bedienung", "bedienung.rtf", "Die Bedienung", {"Klicken Sie."});
+      const auto Thema = [&b](int Sort, const QString& Name, const QString& Datei) {
+        b.addRow(tools::Db::Support, QStringLiteral("Lexikon_Hilfe"),
+                 {{"thema", "Hilfe"}, {"Sort", Sort}, {"Hilfethema", Name}, {"Datei", Datei}});
+      };
+      Thema(2, "Draussen", "..\\..\\outside.txt");
+      Thema(3, "Geraet", "/dev/zero");
+      Thema(4, "Null", "null.rtf");
+      Thema(5, "Rohr", "rohr.rtf");
+      b.addFile(QStringLiteral("Support/null.rtf"),
+                [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p)); });
+      b.addFile(QStringLiteral("Support/rohr.rtf"),
+                [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); });
+    });
+    return inst.Ordner();
+  }
+  void SetUp() override {
+    DialogTest::SetUp();
+    Vorbereiten(Ordner());
+    Datenbanken_Oeffnen();
+    // The file the first name points at, beside the installation folder.
+    QFile Draussen(QFileInfo(Ordner()).path() + QStringLiteral("/outside.txt"));
+    ASSERT_TRUE(Draussen.open(QIODevice::WriteOnly));
+    Draussen.write("geheim");
+  }
+};
+
+TEST_F(HilfeProbenTest, NamesFromTheDatabaseReadNothingOutsideOrWithoutEnd) {
+  frm_Hilfe& h = frm_Hilfe_();
+  h.Load();
+  h.Set_Mode(QStringLiteral("Hilfe"));
+  ASSERT_EQ(h.List1->ListCount(), 5);
+  ASSERT_TRUE(h.RTF1->text().contains(QStringLiteral("Die Bedienung")));
+  const QString Keine = QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht gelesen werden.");
+  const std::pair<int, QString> Faelle[] = {
+      {1, QStringLiteral("Der Dateiname „..\\..\\outside.txt“ ist nicht zulässig.")},
+      {2, QStringLiteral("Der Dateiname „/dev/zero“ ist nicht zulässig.")},
+      {3, Keine.arg(Support_Pfad + QStringLiteral("\\null.rtf"))},
+      {4, Keine.arg(Support_Pfad + QStringLiteral("\\rohr.rtf"))},
+  };
+  // A click's error reaches the user as a message box.
+  QStringList Meldungen;
+  plat::ModalHook hook([&](plat::ModalRequest& r) {
+    Meldungen << r.text;
+    return plat::vbOK;
+  });
+  for (const auto& [Index, Meldung] : Faelle) {
+    SCOPED_TRACE(Meldung.toStdString());
+    h.RTF1->setText(QString());
+    Meldungen.clear();
+    h.List1->setListIndex(Index);
+    EXPECT_EQ(Meldungen, QStringList{Meldung});
+    EXPECT_EQ(h.RTF1->text(), QString());
+  }
+  h.Unload();
 }
 
 }  // namespace

@@ -37,38 +37,9 @@ void Bildschirmfoto(QWidget* fenster, const QString& name) {
   fenster->grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name));
 }
 
-namespace {
-
-void Globale_Zuruecksetzen() {
-  DB_Lexikon.reset();
-  DB_Hotspot.reset();
-  DB_Support.reset();
-  RS_Memos.reset();
-  RS_Referate.reset();
-  RS_Verlauf.reset();
-  RS_Gliederung.reset();
-  RS_Programm.reset();
-  RS_Hilfe.reset();
-  Programm_Titel.clear();
-  Medien_Pfad.clear();
-  CD_Suche_abgebrochen = false;
-  Keine_Vorschaubilder = false;
-  CD_DVD_Selector = 0;
-  Antwort_Ja = false;
-  Beenden_offen = false;
-  Aktive_Seite.clear();
-  Minimieren_laeuft = false;
-  Verlauf_Anzahl = 0;
-  Verlauf_Position = 0;
-  Verlauf_Liste.fill(Verlauf_Eintrag{});
-  Hauptfenster_Oeffnen = nullptr;
-}
-
-}  // namespace
-
 void ShellTest::SetUp() {
   plat::TextMetrics::useTestFont(true);
-  Globale_Zuruecksetzen();
+  Variablen_Zuruecksetzen();
 }
 
 void ShellTest::TearDown() {
@@ -80,7 +51,7 @@ void ShellTest::TearDown() {
   plat::Screen::setDpiForTests(0);
   plat::Screen::setMousePointer(plat::vbDefault);
   plat::setAppPath(QString());
-  Globale_Zuruecksetzen();
+  Variablen_Zuruecksetzen();
   plat::TextMetrics::useTestFont(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/sys/Installation.h"
 #include "shell/Dialograhmen.h"
+#include "shell/Fensteraufrufe.h"
 #include "shell/frm_Beenden.h"
 #include "shell/frm_Hintergrund.h"
 #include "shell/mod_Datenbanken.h"
@@ -32,7 +33,7 @@ TEST_P(StartGroessen, SetsDesignSizeScaleAndBitmapFolder) {
   plat::setAppPath(Standardinstallation());
   plat::Screen::setSizeForTests(b.w, b.h);
   int Uebergaben = 0;
-  Hauptfenster_Oeffnen = [&] { ++Uebergaben; };
+  auto Uebergabe = Aufrufe.Hauptfenster_Starten.Ersetzen([&] { ++Uebergaben; });
   plat::ModalHook hook([](plat::ModalRequest&) { return plat::vbOK; });
 
   ASSERT_TRUE(Main());
@@ -79,6 +80,7 @@ TEST_F(StartTest, TheSampleInstallationStartsAndEndsThroughTheExitQuestion) {
   b.build();
   plat::setAppPath(b.folder());
   plat::Screen::setSizeForTests(1024, 768);
+  auto Uebergabe = Aufrufe.Hauptfenster_Starten.Ersetzen([] {});
   ASSERT_TRUE(Main());
   EXPECT_EQ(Verlauf_Anzahl, Verlauf_Position);
   const int geladen = Verlauf_Anzahl;
@@ -102,7 +104,7 @@ TEST_F(StartTest, RefusesScreensBelow800x600WithoutOpeningADatabase) {
     plat::setAppPath(Standardinstallation());
     plat::Screen::setSizeForTests(s.width(), s.height());
     bool uebergeben = false;
-    Hauptfenster_Oeffnen = [&] { uebergeben = true; };
+    auto Uebergabe = Aufrufe.Hauptfenster_Starten.Ersetzen([&] { uebergeben = true; });
     bool DatenbankOffen = true;
     plat::ModalHook hook([&](plat::ModalRequest&) {
       DatenbankOffen = DB_Lexikon || DB_Hotspot || DB_Support;
@@ -150,6 +152,7 @@ TEST_F(StartTest, ShowsTheLabelWhenTheStartPictureIsMissing) {
   Installation ohneBilder({}, false);
   plat::setAppPath(ohneBilder.Ordner());
   plat::Screen::setSizeForTests(800, 600);
+  auto Uebergabe = Aufrufe.Hauptfenster_Starten.Ersetzen([] {});
   ASSERT_TRUE(Main());
   frm_Hintergrund& h = frm_Hintergrund_();
   EXPECT_FALSE(h.tmp_Pic->Visible());
@@ -185,7 +188,7 @@ TEST_P(StartFehler, ReportsWhatFailedAndEnds) {
   plat::setAppPath(inst.Ordner());
   plat::Screen::setSizeForTests(800, 600);
   bool uebergeben = false;
-  Hauptfenster_Oeffnen = [&] { uebergeben = true; };
+  auto Uebergabe = Aufrufe.Hauptfenster_Starten.Ersetzen([&] { uebergeben = true; });
   plat::ModalHook hook([](plat::ModalRequest&) { return plat::vbOK; });
 
   EXPECT_FALSE(Main());

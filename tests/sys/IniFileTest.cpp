@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "SysTestSupport.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Profile.h"
@@ -88,6 +90,19 @@ TEST_F(Profiles, WinIniAndSystemIniLieInTheWindowsFolder) {
 TEST_F(Profiles, WritingIntoAMissingFolderFails) {
   EXPECT_FALSE(writePrivateProfileString("a", "b", "c", path() + "\\fehlt\\x.ini"));
   EXPECT_EQ(getPrivateProfileString("a", "b", "d", path() + "\\fehlt\\x.ini"), QStringLiteral("d"));
+}
+
+// A FIFO or a device is no INI file: reading gives the default at once and
+// writing does not replace it.
+TEST_F(Profiles, OnlyRegularFilesAreReadOrReplaced) {
+  const QString fifo = path("Windows/ROHR.INI");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const QString& file : {path() + "\\windows\\rohr.ini", QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(file.toStdString());
+    EXPECT_EQ(getPrivateProfileString("a", "b", "vorgabe", file), QStringLiteral("vorgabe"));
+  }
+  EXPECT_FALSE(writePrivateProfileString("a", "b", "c", path() + "\\windows\\rohr.ini"));
+  EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 TEST_F(Profiles, AReadOnlyFileIsNotReplaced) {

@@ -73,4 +73,45 @@ TEST_F(Paths, RelativePathsStayRelative) {
   EXPECT_EQ(mapPath(".\\a\\..\\b"), QStringLiteral("./a/../b"));
 }
 
+TEST_F(Paths, ResolvesDotDotByNameAndNeverAboveTheRoot) {
+  const QString app = path();
+  write("Laufwerk_C/Texte/a.txt", "a");
+  struct Row {
+    QString in;
+    QString out;
+  };
+  const Row rows[] = {
+      // Above a drive's root ".." stays at the root.
+      {"C:\\..\\..\\etc\\passwd", path("Laufwerk_C/etc/passwd")},
+      {"C:\\..", path("Laufwerk_C")},
+      {"c:/../Texte/A.TXT", path("Laufwerk_C/Texte/a.txt")},
+      {"D:\\..\\..\\..\\MM_Medien\\cd_1.id", path("Medien/CD1/MM_Medien/CD_1.ID")},
+      // Inside the drive it takes one name back, "." stays where it is.
+      {"C:\\Texte\\..\\Texte\\.\\a.txt", path("Laufwerk_C/Texte/a.txt")},
+      {"C:\\Texte\\Neu\\..\\..\\Texte\\", path("Laufwerk_C/Texte/")},
+      // Mixed separators and letter case.
+      {"C:/TEXTE\\neu/..\\A.txt", path("Laufwerk_C/Texte/a.txt")},
+      {app + "\\SUPPORT\\..\\support\\start.BMP", path("Support/Start.bmp")},
+      // A name that does not exist may still be left again.
+      {app + "\\Fehlt\\..\\Support\\Start.bmp", path("Support/Start.bmp")},
+      // An absolute local path stops at "/".
+      {"/../../etc/../tmp", "/tmp"},
+      {"\\..\\tmp\\", "/tmp/"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in.toStdString());
+    EXPECT_EQ(mapPath(r.in), r.out);
+  }
+}
+
+TEST_F(Paths, AMappedPathMapsToItself) {
+  write("Laufwerk_C/Texte/a.txt", "a");
+  for (const QString& in : {path() + "\\support\\START.BMP", QStringLiteral("C:\\texte\\A.TXT"),
+                            path() + "\\Neu\\datei.txt", QStringLiteral("D:\\mm_medien\\")}) {
+    SCOPED_TRACE(in.toStdString());
+    const QString once = mapPath(in);
+    EXPECT_EQ(mapPath(once), once);
+  }
+}
+
 }  // namespace

@@ -223,8 +223,9 @@ TEST_F(MediaWriters, TextIsWindows1252WithCrLf) {
   EXPECT_EQ(text, QByteArray("\xDC"
                              "berschrift\r\n\r\nStra\xDF"
                              "e\r\n\r\nZeile eins\r\nZeile zwei\r\n"));
-  EXPECT_EQ(tools::toWindows1252("€„“"), QByteArray("\x80\x84\x93"));
-  EXPECT_EQ(tools::toWindows1252("日"), QByteArray("?"));
+  // The code page's own letters beyond Latin-1 keep their byte; others become '?'.
+  tools::writeTextDocument(file("Texte/zeichen.txt"), "€„“", {"日"});
+  EXPECT_EQ(readAll(file("Texte/zeichen.txt")), QByteArray("\x80\x84\x93\r\n\r\n?\r\n"));
 }
 
 TEST_F(MediaWriters, ThreeDObjectListsVerticesAndFaces) {

@@ -394,7 +394,8 @@ void InstallationBuilder::writeFiles() const {
 }
 
 void InstallationBuilder::linkPrograms() const {
-  for (const QString& program : {QStringLiteral("Lexikon"), QStringLiteral("Service")}) {
+  for (const QString& program :
+       {QStringLiteral("Lexikon"), QStringLiteral("Service"), QStringLiteral("3D_Objekte")}) {
     const QString link = QDir(folder_).filePath(program);
     QFile::remove(link);
     if (!QFile::link(QDir(programDir_).filePath(program), link))

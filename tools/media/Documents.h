@@ -10,9 +10,6 @@
 
 namespace tools {
 
-// The text in Windows code page 1252; characters it lacks become '?'.
-QByteArray toWindows1252(const QString& text);
-
 // An RTF document: the title in bold and larger, then one paragraph per entry.
 QByteArray rtfDocument(const QString& title, const QStringList& paragraphs);
 

@@ -296,33 +296,90 @@ void writeHoverPicture(const QString& path, const QString& label, const QSize& s
   save(image, path);
 }
 
-void write3DObject(const QString& path, const QString& name, Shape3D shape) {
+namespace {
+
+struct Mesh {
   struct V {
     double x, y, z;
   };
-  std::vector<V> vertices;
-  std::vector<std::vector<int>> faces;
+  std::vector<V> vertices, normals;     // normals empty, or one per vertex
+  std::vector<std::vector<int>> faces;  // 1-based vertex numbers
+};
+
+// A sphere of radius 1 in rings and segments, and a flat ring around it, both
+// with normals per vertex.
+Mesh planet() {
+  Mesh m;
+  const int rings = 14, segments = 28;
+  for (int r = 0; r <= rings; ++r) {
+    const double t = M_PI * r / rings;
+    for (int s = 0; s < segments; ++s) {
+      const double p = 2 * M_PI * s / segments;
+      const Mesh::V v{std::sin(t) * std::cos(p), std::cos(t), std::sin(t) * std::sin(p)};
+      m.vertices.push_back(v);
+      m.normals.push_back(v);
+    }
+  }
+  const auto at = [&](int r, int s) { return r * segments + (s % segments) + 1; };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      if (r > 0) m.faces.push_back({at(r, s), at(r, s + 1), at(r + 1, s)});
+      if (r < rings - 1) m.faces.push_back({at(r, s + 1), at(r + 1, s + 1), at(r + 1, s)});
+    }
+  // The ring: two circles in a plane tilted towards the viewer, facing up.
+  const double tilt = 0.45, c = std::cos(tilt), n = std::sin(tilt);
+  const int base = int(m.vertices.size());
+  for (int s = 0; s < segments * 2; ++s) {
+    const double p = M_PI * s / segments;
+    for (const double radius : {1.4, 2.1}) {
+      const double x = radius * std::cos(p), z = radius * std::sin(p);
+      m.vertices.push_back({x, -z * n, z * c});
+      m.normals.push_back({0, c, n});
+    }
+  }
+  for (int s = 0; s < segments * 2; ++s) {
+    const int i = base + 2 * s + 1, j = base + 2 * ((s + 1) % (segments * 2)) + 1;
+    m.faces.push_back({i, j, j + 1, i + 1});
+  }
+  return m;
+}
+
+Mesh mesh(Shape3D shape) {
   switch (shape) {
     case Shape3D::Cube:
-      vertices = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
-                  {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
-      faces = {{1, 2, 3, 4}, {5, 8, 7, 6}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 8, 4}, {4, 8, 5, 1}};
-      break;
+      return {{{-1, -1, -1},
+               {1, -1, -1},
+               {1, 1, -1},
+               {-1, 1, -1},
+               {-1, -1, 1},
+               {1, -1, 1},
+               {1, 1, 1},
+               {-1, 1, 1}},
+              {},
+              {{1, 2, 3, 4}, {5, 8, 7, 6}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 8, 4}, {4, 8, 5, 1}}};
     case Shape3D::Pyramid:
-      vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 1.5, 0}};
-      faces = {{1, 2, 3, 4}, {1, 5, 2}, {2, 5, 3}, {3, 5, 4}, {4, 5, 1}};
-      break;
-    case Shape3D::Octahedron:
-      vertices = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-      faces = {{1, 3, 5}, {3, 2, 5}, {2, 4, 5}, {4, 1, 5}, {3, 1, 6}, {2, 3, 6}, {4, 2, 6}, {1, 4, 6}};
-      break;
+      return {{{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}, {0, 1.5, 0}},
+              {},
+              {{1, 2, 3, 4}, {1, 5, 2}, {2, 5, 3}, {3, 5, 4}, {4, 5, 1}}};
+    case Shape3D::Planet:
+      return planet();
   }
+  return {};
+}
+
+}  // namespace
+
+void write3DObject(const QString& path, const QString& name, Shape3D shape) {
+  const Mesh m = mesh(shape);
   QString obj = "# 3D-Objekt: " + name + "\no " + QString(name).replace('\n', ' ') + "\n";
-  for (const V& v : vertices)
-    obj += QString("v %1 %2 %3\n").arg(v.x, 0, 'f', 3).arg(v.y, 0, 'f', 3).arg(v.z, 0, 'f', 3);
-  for (const auto& f : faces) {
+  const auto line = [&](const char* kind, const Mesh::V& v) {
+    obj += QString("%1 %2 %3 %4\n").arg(kind).arg(v.x, 0, 'f', 4).arg(v.y, 0, 'f', 4).arg(v.z, 0, 'f', 4);
+  };
+  for (const Mesh::V& v : m.vertices) line("v", v);
+  for (const Mesh::V& n : m.normals) line("vn", n);
+  for (const auto& f : m.faces) {
     obj += "f";
-    for (int i : f) obj += " " + QString::number(i);
+    for (int i : f) obj += m.normals.empty() ? QString(" %1").arg(i) : QString(" %1//%1").arg(i);
     obj += "\n";
   }
   writeBytes(path, obj.toUtf8());

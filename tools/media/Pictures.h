@@ -51,10 +51,12 @@ void writeHotspotPicture(const QString& path, const QString& title, const QVecto
 // A small hover picture with a label, shown while the pointer rests on a region.
 void writeHoverPicture(const QString& path, const QString& label, const QSize& size = {140, 70});
 
-enum class Shape3D { Cube, Pyramid, Octahedron };
+// Planet: a ringed planet of some six hundred faces with smooth normals.
+enum class Shape3D { Cube, Pyramid, Planet };
 
 // A 3D object for the outside viewer, in the Wavefront OBJ text form (vertices "v x y z",
-// faces "f a b c"), with the object's name as a comment and object line, UTF-8.
+// normals "vn x y z" where the shape is smooth, faces "f a b c" or "f a//n b//n c//n"), with
+// the object's name as a comment and object line, UTF-8.
 void write3DObject(const QString& path, const QString& name, Shape3D shape);
 
 }  // namespace tools

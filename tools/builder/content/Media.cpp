@@ -147,7 +147,7 @@ void addOtherMedia(Media& m) {
          {"Goethe"});
   m.object3D("wuerfel.obj", "Ein Würfel", Shape3D::Cube, {"Willkommen"});
   m.object3D("matterhorn.obj", "Das Matterhorn als Modell", Shape3D::Pyramid, {"Alpen"});
-  m.object3D("planet.obj", "Ein Planetenmodell", Shape3D::Octahedron, {"Sonnensystem"});
+  m.object3D("planet.obj", "Ein Planetenmodell", Shape3D::Planet, {"Sonnensystem"});
   // A slide show names its script table and a note the memo's position; neither has a location.
   m.b.addMedium({.art = 6,
                  .dateiname = "Dia_Alpen",

@@ -1,0 +1,103 @@
+// The encyclopedia as a user meets it: started from the sample installation
+// on a real X server at 1024 x 768 and used with real clicks and keys. Each
+// step waits for what it should bring about on the screen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "XSitzung.h"
+#include "tools/builder/Installation.h"
+
+namespace {
+
+// How many pixels of `r` differ between two screenshots.
+int unterschied(const QImage& a, const QImage& b, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+// Whether `r` holds text, i.e. dark pixels on the light page.
+bool beschriftet(const QImage& bild, const QRect& r) {
+  int dunkel = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) dunkel += qGray(bild.pixel(x, y)) < 80;
+  return dunkel > 20;
+}
+
+class LexikonEndToEnd : public ::testing::Test {
+ protected:
+  QTemporaryDir temp;
+  QString ordner = temp.filePath(QStringLiteral("inst"));
+
+  void SetUp() override {
+    if (const QString f = XSitzung::fehlt(); !f.isEmpty())
+      GTEST_SKIP() << "nicht installiert: " << f.toStdString();
+    tools::InstallationBuilder b(ordner);
+    b.setProgramDir(QStringLiteral(LEXIKON_BINARY_DIR "/bin"));
+    b.setProgramm(QStringLiteral("Startseite_anzeigen"), false);
+    b.build();
+  }
+
+  // Saves the screen next to the test's installation when a step failed.
+  void festhalten(const XSitzung& x, const char* name) {
+    x.bild().save(QDir(temp.path()).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    temp.setAutoRemove(false);
+    ADD_FAILURE() << "Bildschirm: " << temp.path().toStdString() << "/" << name << ".png";
+  }
+};
+
+// The page's headline and the region the article text starts in (1024 x 768).
+const QRect Kopfzeile(254, 180, 530, 30);
+const QRect Seite(254, 215, 530, 500);
+
+TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
+  XSitzung x(1024, 768);
+  ASSERT_TRUE(x.laeuft());
+  QProcess& lexikon = x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
+  QImage vorher;
+  const auto geaendert = [&](const QRect& r) {
+    return XSitzung::warten([&] { return unterschied(vorher, x.bild(), r) > 50; });
+  };
+
+  // It opens on the main section's first article.
+  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
+    return festhalten(x, "start");
+  vorher = x.bild();
+
+  // A jump within the article, then a picture medium in its floating window.
+  x.klick(280, 407);
+  if (!geaendert(Seite)) return festhalten(x, "sprung");
+  vorher = x.bild();
+  x.klick(330, 537);
+  if (!geaendert(QRect(20, 160, 380, 330))) return festhalten(x, "bild");
+  vorher = x.bild();
+
+  // An article link opens the linked article.
+  x.klick(559, 385);
+  if (!geaendert(Kopfzeile)) return festhalten(x, "verweis");
+  vorher = x.bild();
+
+  // A row of the headword list opens its article.
+  x.klick(34, 321);
+  if (!geaendert(Kopfzeile)) return festhalten(x, "zeile");
+  vorher = x.bild();
+
+  // Typing into the search field finds the entry; Enter opens it.
+  x.klick(130, 257);
+  x.tippen(QStringLiteral("Zugs"));
+  x.taste(QStringLiteral("Return"));
+  if (!geaendert(Kopfzeile)) return festhalten(x, "suche");
+
+  // The close button asks; "Ja" ends the program.
+  x.klick(1012, 131);
+  if (!XSitzung::warten([&] { return !x.fenster("Beenden").isEmpty(); })) return festhalten(x, "frage");
+  x.klick(430, 455);
+  ASSERT_TRUE(lexikon.waitForFinished(15000)) << "the program did not end";
+  EXPECT_EQ(lexikon.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(lexikon.exitCode(), 0) << lexikon.readAll().toStdString();
+}
+
+}  // namespace

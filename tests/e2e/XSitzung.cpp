@@ -1,0 +1,113 @@
+#include "XSitzung.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+QString werkzeug(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+}  // namespace
+
+QString XSitzung::fehlt() {
+  QStringList f;
+  for (const char* w : {"Xvfb", "openbox", "xdotool", "import"})
+    if (werkzeug(w).isEmpty()) f << QString::fromLatin1(w);
+  return f.join(QStringLiteral(", "));
+}
+
+XSitzung::XSitzung(int breite, int hoehe) {
+  // A display of this process's own, clear of other sessions on the machine.
+  for (int n = 200 + int(QCoreApplication::applicationPid() % 300); n < 1200 && !laeuft_; n += 300) {
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
+    const QString display = QStringLiteral(":%1").arg(n);
+    auto x = std::make_unique<QProcess>();
+    x->start(werkzeug("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                QStringLiteral("%1x%2x24").arg(breite).arg(hoehe),
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!x->waitForStarted(5000)) continue;
+    prozesse_.push_back(std::move(x));
+    env_ = QProcessEnvironment::systemEnvironment();
+    env_.insert(QStringLiteral("DISPLAY"), display);
+    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    laeuft_ = warten([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 10000);
+  }
+  if (!laeuft_) return;
+  QProcess& wm = starten(werkzeug("openbox"), QStringLiteral("/"));
+  // The window manager answers for the desktops once it manages windows.
+  laeuft_ = wm.state() == QProcess::Running && warten([&] {
+              QProcess p;
+              p.setProcessEnvironment(env_);
+              p.start(werkzeug("xdotool"), {QStringLiteral("get_desktop")});
+              p.waitForFinished(2000);
+              return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            });
+}
+
+XSitzung::~XSitzung() {
+  // Programs first, the server last.
+  for (auto it = prozesse_.rbegin(); it != prozesse_.rend(); ++it) {
+    QProcess& p = **it;
+    if (p.state() == QProcess::NotRunning) continue;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+      p.kill();
+      p.waitForFinished(2000);
+    }
+  }
+}
+
+QProcess& XSitzung::starten(const QString& programm, const QString& ordner, const QStringList& argumente) {
+  auto p = std::make_unique<QProcess>();
+  p->setProcessEnvironment(env_);
+  p->setWorkingDirectory(ordner);
+  p->setProcessChannelMode(QProcess::MergedChannels);
+  p->start(programm, argumente);
+  p->waitForStarted(5000);
+  prozesse_.push_back(std::move(p));
+  return *prozesse_.back();
+}
+
+QString XSitzung::xdotool(const QStringList& argumente) const {
+  QProcess p;
+  p.setProcessEnvironment(env_);
+  p.start(werkzeug("xdotool"), argumente);
+  if (!p.waitForFinished(5000)) p.kill();
+  return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+void XSitzung::klick(int x, int y) {
+  xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y)});
+  xdotool({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void XSitzung::tippen(const QString& text) {
+  xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+}
+
+void XSitzung::taste(const QString& name) { xdotool({QStringLiteral("key"), name}); }
+
+QImage XSitzung::bild() const {
+  QProcess p;
+  p.setProcessEnvironment(env_);
+  p.start(werkzeug("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+  if (!p.waitForFinished(10000)) p.kill();
+  return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+QStringList XSitzung::fenster(const QString& titel) const {
+  const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QLatin1Char('^') + titel + QLatin1Char('$')});
+  return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool XSitzung::warten(const std::function<bool()>& bedingung, int ms) {
+  for (QDeadlineTimer frist(ms);; QThread::msleep(100)) {
+    if (bedingung()) return true;
+    if (frist.hasExpired()) return false;
+  }
+}

@@ -1,0 +1,136 @@
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include "SysTestSupport.h"
+#include "platform/core/Error.h"
+#include "platform/sys/Files.h"
+
+using namespace plat;
+
+namespace {
+
+class Files : public InstallationFixture {
+ protected:
+  void SetUp() override {
+    InstallationFixture::SetUp();
+    write("Installation.ini", "[Laufwerke]\r\nC=Festplatte;Laufwerk_C\r\n");
+    write("Laufwerk_C/Support/Hilfe.RTF", "{\\rtf1 Hilfe}");
+    write("outside.txt", "geheim");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("Laufwerk_C/Rohr.rtf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("Laufwerk_C/Null.rtf")));
+  }
+
+  // The error number and text that readFile throws for the path.
+  static std::pair<int, QString> readError(const QString& p, qint64 cap = kMaxTextFileBytes) {
+    try {
+      readFile(p, cap);
+    } catch (const Error& e) {
+      return {e.number(), e.text()};
+    }
+    return {0, QString()};
+  }
+};
+
+TEST_F(Files, ReadsARegularFileByTheWindowsPathTheProgramsBuild) {
+  EXPECT_EQ(readFile("c:\\SUPPORT\\hilfe.rtf"), QByteArray("{\\rtf1 Hilfe}"));
+  EXPECT_EQ(readFile(path("Laufwerk_C/Support/Hilfe.RTF")), QByteArray("{\\rtf1 Hilfe}"));
+  EXPECT_TRUE(fileExists("C:\\support\\HILFE.rtf"));
+}
+
+TEST_F(Files, RefusesWhatIsNoRegularFileOrLeavesTheDrive) {
+  struct Row {
+    QString in;
+    int number;
+    QString text;
+  };
+  const Row rows[] = {
+      {"C:\\..\\..\\outside.txt", 53, "Die Datei „C:\\..\\..\\outside.txt“ wurde nicht gefunden."},
+      {"C:\\Fehlt.rtf", 53, "Die Datei „C:\\Fehlt.rtf“ wurde nicht gefunden."},
+      {"", 53, "Die Datei „“ wurde nicht gefunden."},
+      {"/dev/zero", 75, "„/dev/zero“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      {"C:\\null.rtf", 75, "„C:\\null.rtf“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      // A FIFO without a writer: refused at once instead of waiting for one.
+      {"C:\\rohr.rtf", 75, "„C:\\rohr.rtf“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      {"C:\\Support", 75, "„C:\\Support“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in.toStdString());
+    EXPECT_EQ(readError(r.in), std::make_pair(r.number, r.text));
+    EXPECT_FALSE(fileExists(r.in));
+    EXPECT_FALSE(fileStamp(r.in));
+  }
+}
+
+TEST_F(Files, ReadsUpToTheCapAndNoMore) {
+  write("Laufwerk_C/zehn.txt", "0123456789");
+  EXPECT_EQ(readFile("C:\\zehn.txt", 10), QByteArray("0123456789"));
+  EXPECT_EQ(readError("C:\\zehn.txt", 9),
+            std::make_pair(7, QStringLiteral("Die Datei „C:\\zehn.txt“ ist zu groß (mehr als 0 MB).")));
+  write("Laufwerk_C/gross.rtf", QByteArray(kMaxTextFileBytes + 1, 'x'));
+  EXPECT_EQ(readError("C:\\gross.rtf"),
+            std::make_pair(7, QStringLiteral("Die Datei „C:\\gross.rtf“ ist zu groß (mehr als 16 MB).")));
+  EXPECT_EQ(readFile("C:\\gross.rtf", kMaxPictureFileBytes).size(), kMaxTextFileBytes + 1);
+  EXPECT_EQ(kMaxTextFileBytes, 16 << 20);
+  EXPECT_EQ(kMaxPictureFileBytes, 64 << 20);
+}
+
+TEST_F(Files, WritesStampsAndRemovesByWindowsPath) {
+  writeFile("C:\\support\\neu.txt", "eins");
+  EXPECT_EQ(read("Laufwerk_C/Support/neu.txt"), QByteArray("eins"));
+  writeFile("C:\\SUPPORT\\NEU.TXT", "zwei");  // the existing file, not a second one
+  EXPECT_EQ(read("Laufwerk_C/Support/neu.txt"), QByteArray("zwei"));
+  const auto stamp = fileStamp("c:\\support\\neu.txt");
+  ASSERT_TRUE(stamp);
+  EXPECT_EQ(stamp->size, 4);
+  EXPECT_TRUE(stamp->modified.isValid());
+  EXPECT_TRUE(removeFile("C:\\Support\\Neu.txt"));
+  EXPECT_FALSE(QFile::exists(path("Laufwerk_C/Support/neu.txt")));
+  EXPECT_TRUE(removeFile("C:\\Support\\Neu.txt"));  // nothing left to remove
+  EXPECT_FALSE(removeFile("C:\\Support"));          // a folder is no file
+  try {
+    writeFile("C:\\Fehlt\\Ordner\\x.txt", "x");
+    ADD_FAILURE() << "written";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_EQ(e.text(),
+              QStringLiteral("Die Datei „C:\\Fehlt\\Ordner\\x.txt“ kann nicht geschrieben werden."));
+  }
+}
+
+TEST(DataNames, StayInsideTheirFolder) {
+  struct Row {
+    QString name;
+    bool inside;
+  };
+  const Row rows[] = {
+      {"hilfe.rtf", true},
+      {"Texte\\Kapitel 1.rtf", true},
+      {"a..b.rtf", true},
+      {"..\\..\\outside.txt", false},
+      {"Texte/../../x", false},
+      {"Texte\\ .. \\x", false},
+      {"..", false},
+      {"/dev/zero", false},
+      {"\\Windows\\win.ini", false},
+      {"C:\\x.rtf", false},
+      {"c:x.rtf", false},
+      {"", false},
+      {"   ", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name.toStdString());
+    EXPECT_EQ(isNameInsideFolder(r.name), r.inside);
+  }
+  EXPECT_EQ(fileInFolder("C:\\Support", "a.rtf"), QStringLiteral("C:\\Support\\a.rtf"));
+  EXPECT_EQ(fileInFolder("C:\\Support\\", "a.rtf"), QStringLiteral("C:\\Support\\a.rtf"));
+  try {
+    fileInFolder("C:\\Support", "..\\..\\outside.txt");
+    ADD_FAILURE() << "joined";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.number(), 52);
+    EXPECT_EQ(e.text(), QStringLiteral("Der Dateiname „..\\..\\outside.txt“ ist nicht zulässig."));
+  }
+}
+
+}  // namespace
