@@ -91,11 +91,11 @@ QStringList Verbindungsseite(const QString& Name, const QString& Adresse) {
                        QStringLiteral("</HEAD>"),
                        QStringLiteral("<BODY BGCOLOR = ") + Q + QStringLiteral("#FFFFFF") + Q + u'>',
                        QStringLiteral("<P ALIGN=") + Q + QStringLiteral("center") + Q + u'>',
-                       Schrift.arg(u'5') + u'>'};
+                       Schrift.arg(QStringLiteral("5")) + u'>'};
   if (Update_Modus) {
     Seite << QStringLiteral("<BR><BR><BR><BR><BR>") + Programm_Titel +
                  QStringLiteral("  Update-Download<BR><BR></FONT>")
-          << Schrift.arg(u'3') + QStringLiteral("><em>")
+          << Schrift.arg(QStringLiteral("3")) + QStringLiteral("><em>")
           << QStringLiteral("<BR>Die Verbindung zur Update-Seite wird aufgebaut.<BR>")
           << QStringLiteral("<I><BR>Bitte speichern Sie die Update Datei unter <B>") + Q +
                  Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\Update\\")) + Q +
@@ -106,7 +106,7 @@ QStringList Verbindungsseite(const QString& Name, const QString& Adresse) {
                  Adresse + QStringLiteral(">manuell verbinden</A>.");
   } else {
     Seite << QStringLiteral("<BR><BR><BR><BR><BR>") + Programm_Titel + QStringLiteral("<BR></FONT>")
-          << Schrift.arg(u'5') + QStringLiteral("><em>")
+          << Schrift.arg(QStringLiteral("5")) + QStringLiteral("><em>")
           << QStringLiteral("<BR>Die Verbindung zur Internet-Seite ") + Q + Name + Q +
                  QStringLiteral(" wird aufgebaut..");
   }

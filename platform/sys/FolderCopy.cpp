@@ -28,7 +28,9 @@ Outcome copyMapped(const QString& from, const QString& to, const std::function<v
   while (!in.atEnd()) {
     const QByteArray piece = in.read(kPiece);
     if (piece.isEmpty() && in.error() != QFileDevice::NoError) return Outcome::Failed;
-    if (out.write(piece) != piece.size())
+    // Flushed piece by piece: a write error held in the buffer would otherwise
+    // be lost, and commit() would put a shortened file in place.
+    if (out.write(piece) != piece.size() || !out.flush())
       return out.error() == QFileDevice::ResourceError ? Outcome::DiskFull : Outcome::Failed;
     if (between) between();
   }
