@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
   plat::setProgramIcon(QStringLiteral(":/Programmsymbole/service"));
   plat::initApplicationEnvironment();
   plat::Application app(argc, argv);
+  // The program ends by End() or when its main window unloads, never because
+  // the automatic-update window hid itself.
+  app.setQuitOnLastWindowClosed(false);
   Befehlszeile = QCoreApplication::arguments().mid(1).join(u' ');
   try {
     frm_Hauptform_().Show();

@@ -123,13 +123,13 @@ void HttpDownload::Daten_Lesen() {
 }
 
 void HttpDownload::archivEntpacken() {
-  const qint64 Laenge = plat::fileLength(tempDatei);
-  if (Laenge < 0) {
+  const auto Datei = plat::fileStamp(tempDatei);
+  if (!Datei) {
     aktuellerStatus = Nicht_Gefunden;
     downloadAbschliessen();
     return;
   }
-  if (Laenge < minDateiLaenge) {
+  if (Datei->size < minDateiLaenge) {
     aktuellerStatus = Zu_Kurz;
     downloadAbschliessen();
     return;

@@ -10,7 +10,6 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
-#include "platform/sys/Paths.h"
 
 QString Zeilenumbruch = QStringLiteral("\r\n");
 QString Update_URL;
@@ -22,11 +21,21 @@ QString CD_Laufwerk;
 QString Windows_Verzeichnis;
 QString Befehlszeile;
 
+void Globale_Zuruecksetzen() {
+  Zeilenumbruch = QStringLiteral("\r\n");
+  Update_URL.clear();
+  Programm_Titel.clear();
+  Update_Laeuft = false;
+  Update_Modus = false;
+  CD_Gefunden = false;
+  CD_Laufwerk.clear();
+  Windows_Verzeichnis.clear();
+  Befehlszeile.clear();
+}
+
 QString Pfad_Bereinigen(const QString& text) { return plat::collapseBackslashes(text); }
 
-QString Installationsdatei(const QString& Teil) {
-  return plat::mapPath(Pfad_Bereinigen(plat::appPath() + u'\\' + Teil));
-}
+QString Installationsdatei(const QString& Teil) { return Pfad_Bereinigen(plat::appPath() + u'\\' + Teil); }
 
 namespace {
 

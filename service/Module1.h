@@ -17,11 +17,13 @@ extern QString CD_Laufwerk;          // the drive of the detected disc
 extern QString Windows_Verzeichnis;  // the Windows folder
 extern QString Befehlszeile;         // the program's arguments, joined by blanks
 
+// Sets every global above back to its value at the program's start (tests).
+void Globale_Zuruecksetzen();
+
 // Every run of backslashes becomes one backslash; a single trailing one stays.
 QString Pfad_Bereinigen(const QString& text);
 
-// A file or folder of the installation: the installation folder & "\" & Teil,
-// cleaned, as the file functions take it.
+// A file or folder of the installation: the installation folder & "\" & Teil, cleaned.
 QString Installationsdatei(const QString& Teil);
 
 // Replaces the rows of the tables Aktuell and Artikel_Aktuell of Lexikon.mdb

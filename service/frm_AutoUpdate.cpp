@@ -1,6 +1,7 @@
 #include "service/frm_AutoUpdate.h"
 
 #include "platform/draw/Color.h"
+#include "service/Entwurf.h"
 #include "service/Module1.h"
 #include "service/frm_Hauptform.h"
 
@@ -18,24 +19,10 @@ QString Countdown_Text(int Sekunden) {
   return QStringLiteral("Lexikon startet in ") + QString::number(Sekunden) + QStringLiteral(" Sekunden.");
 }
 
-void Beschriftung_Entwerfen(plat::Label* l, const QString& Text, double x, double y, double w, double h,
-                            double Groesse, bool Fett) {
-  l->setCaption(Text);
-  l->setAlignment(plat::vbCenter);
-  l->setBackStyle(0);
-  l->setFontName(QStringLiteral("Arial"));
-  l->setFontSize(Groesse);
-  l->setFontBold(Fett);
-  l->Move(x, y, w, h);
-}
-
 void Knopf_Entwerfen(plat::CommandButton* b, const QString& Text, double y) {
-  b->setCaption(Text);
-  b->setStyle(1);
-  b->setBackColor(plat::rgb(224, 224, 224));
+  Schaltflaeche_Entwerfen(b, Text, 1440, y, 3375, 375, plat::rgb(224, 224, 224));
   b->setFontName(QStringLiteral("Arial"));
   b->setFontSize(8.25);
-  b->Move(1440, y, 3375, 375);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/forms/Screen.h"
 #include "platform/sys/Installation.h"
 #include "service/Diagnose.h"
+#include "service/Entwurf.h"
 #include "service/Module1.h"
 #include "service/frm_AutoUpdate.h"
 
@@ -22,25 +23,6 @@ const long Hellgrau = plat::rgb(224, 224, 224);
 
 // The window measures in pixels; its design lies in twips.
 double Pixel(double Twips) { return Twips / plat::Screen::TwipsPerPixelX(); }
-
-void Schaltflaeche_Entwerfen(plat::CommandButton* b, const QString& Text, double x, double y, double w,
-                             double h, long Farbe) {
-  b->setCaption(Text);
-  b->setStyle(1);
-  b->setBackColor(Farbe);
-  b->Move(x, y, w, h);
-}
-
-void Beschriftung_Entwerfen(plat::Label* l, const QString& Text, double x, double y, double w, double h,
-                            double Groesse, bool Fett) {
-  l->setCaption(Text);
-  l->setAlignment(plat::vbCenter);
-  l->setBackStyle(0);
-  l->setFontName(QStringLiteral("Arial"));
-  l->setFontSize(Groesse);
-  l->setFontBold(Fett);
-  l->Move(x, y, w, h);
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/sys/FolderCopy.h"
 #include "platform/sys/Installation.h"
 #include "service/Diagnose.h"
+#include "service/Entwurf.h"
 #include "service/Medientests.h"
 #include "service/Module1.h"
 #include "service/frm_Hauptform.h"
@@ -71,13 +72,11 @@ void frm_Hauptform::Pruefungen_Entwerfen() {
     c->setEnabled(false);
     c->Move(3240, f.y, f.w, 375);
   }
-  Cmd_Syscheck->setCaption(QStringLiteral("Systemcheck durchführen"));
-  Cmd_Syscheck->setStyle(1);
-  Cmd_Syscheck->setBackColor(Grau);
+  Schaltflaeche_Entwerfen(Cmd_Syscheck, QStringLiteral("Systemcheck durchführen"), 900, 4800, 1455, 795,
+                          Grau);
   Cmd_Syscheck->setFontName(QStringLiteral("Arial"));
   Cmd_Syscheck->setFontSize(9.75);
   Cmd_Syscheck->setFontBold(true);
-  Cmd_Syscheck->Move(900, 4800, 1455, 795);
 
   Grauer_Knopf(Cmd_Diagnose_in_Clipboard, QStringLiteral("Diagnose kopieren"), 240, 3420, 2115, 495);
   Grauer_Knopf(Cmd_DDrucken, QStringLiteral("Diagnose drucken"), 2640, 3420, 2115, 495);

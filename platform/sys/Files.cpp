@@ -101,36 +101,6 @@ bool removeFile(const QString& path) {
   return !S_ISDIR(st.st_mode) && ::unlink(native.constData()) == 0;
 }
 
-qint64 fileLength(const QString& path) {
-  const auto stamp = fileStamp(path);
-  return stamp ? stamp->size : -1;
-}
-
-OutputFile::OutputFile() = default;
-OutputFile::~OutputFile() = default;
-
-void OutputFile::open(const QString& path) {
-  file_ = std::make_unique<QFile>(mapPath(path));
-  if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    file_.reset();
-    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path),
-                kErrPathFileAccess);
-  }
-}
-
-void OutputFile::write(const QByteArray& bytes) {
-  if (!file_) throw Error(QStringLiteral("Die Datei ist nicht geöffnet."), kErrPathFileAccess);
-  if (file_->write(bytes) == bytes.size() && file_->flush()) return;
-  const bool full = file_->error() == QFileDevice::ResourceError;
-  throw Error(full ? QStringLiteral("Der Datenträger ist voll.")
-                   : QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(file_->fileName()),
-              full ? kErrDiskFull : kErrPathFileAccess);
-}
-
-void OutputFile::close() { file_.reset(); }
-
-bool OutputFile::isOpen() const { return file_ != nullptr; }
-
 bool isNameInsideFolder(const QString& name) {
   if (name.trimmed().isEmpty() || name.contains(u':')) return false;
   if (name.startsWith(u'\\') || name.startsWith(u'/')) return false;
@@ -145,5 +115,29 @@ QString fileInFolder(const QString& folder, const QString& name) {
     throw Error(QStringLiteral("Der Dateiname „%1“ ist nicht zulässig.").arg(name), kBadFileName);
   return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder + name : folder + u'\\' + name;
 }
+
+OutputFile::OutputFile() = default;
+OutputFile::~OutputFile() = default;
+
+void OutputFile::open(const QString& path) {
+  path_ = path;
+  file_ = std::make_unique<QFile>(mapPath(path));
+  if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    file_.reset();
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path),
+                kErrPathFileAccess);
+  }
+}
+
+void OutputFile::write(const QByteArray& bytes) {
+  if (!file_)
+    throw Error(QStringLiteral("Die Datei „%1“ ist nicht geöffnet.").arg(path_), kErrPathFileAccess);
+  if (file_->write(bytes) == bytes.size() && file_->flush()) return;
+  if (file_->error() == QFileDevice::ResourceError)
+    throw Error(QStringLiteral("Der Datenträger ist voll („%1“).").arg(path_), kErrDiskFull);
+  throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path_), kErrPathFileAccess);
+}
+
+void OutputFile::close() { file_.reset(); }
 
 }  // namespace plat

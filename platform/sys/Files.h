@@ -16,11 +16,6 @@ class QFile;
 
 namespace plat {
 
-// The VB error numbers that callers tell apart.
-inline constexpr int kErrFileNotFound = 53;
-inline constexpr int kErrDiskFull = 61;
-inline constexpr int kErrPathFileAccess = 75;
-
 // Caps for reading a whole file: texts (help pages, RTF, HTML, INI) and pictures.
 inline constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
 inline constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
@@ -48,12 +43,14 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // Deletes the file; true when none is left. A missing file is no error.
 bool removeFile(const QString& path);
 
-// The length in bytes; -1 when there is no such file.
-qint64 fileLength(const QString& path);
+// The error numbers of file failures that callers tell apart.
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrDiskFull = 61;
+inline constexpr int kErrPathFileAccess = 75;
 
-// A file written from its start as bytes come (the old content is dropped at
-// open). Write errors throw plat::Error: kErrDiskFull when the disk is full,
-// else kErrPathFileAccess.
+// A file written from its start as the bytes come (a download), its old
+// content dropped when it is opened. Failures throw plat::Error:
+// kErrDiskFull when the disk is full, else kErrPathFileAccess.
 class OutputFile {
  public:
   OutputFile();
@@ -61,14 +58,14 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Opens (creating or truncating) the file; throws kErrPathFileAccess when it cannot.
   void open(const QString& path);
   void write(const QByteArray& bytes);
   void close();
-  bool isOpen() const;
+  bool isOpen() const { return file_ != nullptr; }
 
  private:
   std::unique_ptr<QFile> file_;
+  QString path_;
 };
 
 // Whether a file name that comes from data (a database, markup, a request)

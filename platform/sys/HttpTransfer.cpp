@@ -92,7 +92,7 @@ void HttpTransfer::onFinished() {
   report(ResponseCompleted);
 }
 
-void HttpTransfer::fail(const QString& info) {
+void HttpTransfer::dropReply() {
   if (reply_) {
     reply_->disconnect(this);
     reply_->abort();
@@ -100,19 +100,17 @@ void HttpTransfer::fail(const QString& info) {
     reply_ = nullptr;
   }
   body_.reset();
+}
+
+void HttpTransfer::fail(const QString& info) {
+  dropReply();
   info_ = info;
   report(Failed);
 }
 
 void HttpTransfer::Cancel() {
   ++run_;
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-    reply_->deleteLater();
-    reply_ = nullptr;
-  }
-  body_.reset();
+  dropReply();
 }
 
 QByteArray HttpTransfer::GetChunk(int size) {

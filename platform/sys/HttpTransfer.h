@@ -67,6 +67,8 @@ class HttpTransfer : public QObject {
   void onReadyRead();
   void onFinished();
   void fail(const QString& info);
+  // Stops the request without further events and drops the body.
+  void dropReply();
 
   std::unique_ptr<QNetworkAccessManager> manager_;
   QPointer<QNetworkReply> reply_;

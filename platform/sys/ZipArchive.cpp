@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 
+#include "platform/sys/Paths.h"
+
 namespace plat {
 namespace {
 
@@ -26,11 +28,11 @@ struct Closer {
 using Archive = std::unique_ptr<zip_t, Closer>;
 
 Archive openArchive(const QString& path) {
-  const QFileInfo info(path);
+  const QFileInfo info(mapPath(path));
   if (!info.exists() || !info.isFile())
     throw Error(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(path), kZipFileNotFound);
   int code = 0;
-  zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  zip_t* z = zip_open(QFile::encodeName(info.filePath()).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (!z) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -178,9 +180,11 @@ QList<ZipEntry> listZip(const QString& path, const ZipLimits& limits) {
   return entriesOf(z.get(), limits, nullptr);
 }
 
-QStringList extractZip(const QString& path, const QString& folder, const QStringList& names, bool overwrite,
-                       const ZipLimits& limits, const std::function<void(const QString&)>& progress) {
+QStringList extractZip(const QString& path, const QString& targetFolder, const QStringList& names,
+                       bool overwrite, const ZipLimits& limits,
+                       const std::function<void(const QString&)>& progress) {
   Archive z = openArchive(path);
+  const QString folder = mapPath(targetFolder);
   QList<zip_uint64_t> indexes;
   const QList<ZipEntry> entries = entriesOf(z.get(), limits, &indexes);
   if (!QDir().mkpath(folder))

@@ -3,7 +3,8 @@
 // Checked: names (no absolute paths, drive letters, "..", backslashes or
 // control characters), kinds (no links or devices), encryption, compression
 // methods, sizes against caps, duplicate names, and while unpacking the
-// actual sizes and CRC-32 against what the archive declares.
+// actual sizes and CRC-32 against what the archive declares. Paths are taken
+// as the programs build them and mapped inside (Paths.h).
 #pragma once
 
 #include <QDateTime>

@@ -177,9 +177,7 @@ QByteArray Bombe() {
   zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
   zip_file_add(z, "update.mdb", zip_source_file(z, QFile::encodeName(nullen).constData(), 0, -1), 0);
   zip_close(z);
-  QFile b(path);
-  b.open(QIODevice::ReadOnly);
-  return b.readAll();
+  return Datei_Lesen(path);
 }
 
 struct Boeses_Archiv {

@@ -42,11 +42,7 @@ class FensterTest : public ::testing::Test {
     frm_Hauptform_().hDownload.reset();
     frm_AutoUpdate_().hDownload.reset();
     plat::resetEndForTests();
-    Befehlszeile.clear();
-    Update_URL.clear();
-    Update_Laeuft = false;
-    Update_Modus = false;
-    Windows_Verzeichnis.clear();
+    Globale_Zuruecksetzen();
   }
 
   // Loads the main window with the command line; `imFenster` runs while the

@@ -113,6 +113,12 @@ QStringList Installation::Update_Ordner() const {
       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+QByteArray Datei_Lesen(const QString& pfad) {
+  QFile f(pfad);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+  return f.readAll();
+}
+
 std::vector<tools::UpdateNote> Neue_Notizen(int anzahl) {
   std::vector<tools::UpdateNote> notes;
   for (int i = 0; i < anzahl; ++i)
@@ -128,18 +134,14 @@ QByteArray Update_Datenbank(const std::vector<tools::UpdateNote>& notes) {
   QTemporaryDir dir;
   const QString mdb = dir.filePath(QStringLiteral("update.mdb"));
   tools::writeUpdateDatabase(mdb, notes);
-  QFile f(mdb);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
+  return Datei_Lesen(mdb);
 }
 
 QByteArray Gutes_Archiv(const std::vector<tools::UpdateNote>& notes) {
   QTemporaryDir dir;
   const QString zip = dir.filePath(QStringLiteral("u.zip"));
   tools::writeUpdateArchive(zip, notes);
-  QFile f(zip);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
+  return Datei_Lesen(zip);
 }
 
 QByteArray Archiv(const std::vector<Eintrag>& eintraege, const QByteArray& comment) {
@@ -159,9 +161,7 @@ QByteArray Archiv(const std::vector<Eintrag>& eintraege, const QByteArray& comme
   }
   if (!comment.isEmpty()) zip_set_archive_comment(z, comment.constData(), zip_uint16_t(comment.size()));
   EXPECT_EQ(zip_close(z), 0);
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
+  return Datei_Lesen(path);
 }
 
 QByteArray Leeres_Archiv(int kommentarLaenge) {

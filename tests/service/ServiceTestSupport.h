@@ -74,6 +74,8 @@ class Installation {
   Zeilen alt_;
 };
 
+QByteArray Datei_Lesen(const QString& pfad);
+
 // The notes of the test update (new rows for the old ones).
 std::vector<tools::UpdateNote> Neue_Notizen(int anzahl = 3);
 // update.mdb with the notes, as the builder writes it inside update.zip.
