@@ -6,7 +6,7 @@
 #include "platform/draw/Color.h"
 #include "platform/forms/Screen.h"
 #include "platform/sys/Installation.h"
-#include "platform/sys/Profile.h"
+#include "service/Diagnose.h"
 #include "service/Entwurf.h"
 #include "service/Module1.h"
 #include "service/frm_AutoUpdate.h"
@@ -36,6 +36,7 @@ frm_Hauptform::frm_Hauptform() : Form(QStringLiteral("frm_Hauptform")) {
   Cmd_Download.Click = [this] { Cmd_Download_Click(); };
   Cmd_UpdateStart.Click = [this] { Cmd_UpdateStart_Click(); };
   Command1.Click = [this] { Command1_Click(); };
+  Pruefungen_Verbinden();
 }
 
 void frm_Hauptform::Design() {
@@ -98,6 +99,7 @@ void frm_Hauptform::Design() {
   Fortschritt->Move(1440, 6060, 4575, 315);
   Beschriftung_Entwerfen(Prozent, QStringLiteral("0 %"), 1980, 35, 660, 330, 11.25, true);
   Beschriftung_Entwerfen(Label1(2), QStringLiteral("100 %"), 5460, 5700, 660, 330, 11.25, false);
+  Pruefungen_Entwerfen();
 }
 
 void frm_Hauptform::Form_Load() {
@@ -127,11 +129,11 @@ void frm_Hauptform::Form_Load() {
     setVisible(false);
     frm_AutoUpdate_().Show(plat::vbModal, this);
   }
-  Windows_Verzeichnis = plat::windowsDirectory();
+  Systeminfo_Ermitteln();
 }
 
 void frm_Hauptform::Form_QueryUnload(bool& Cancel, int) {
-  if (Update_Laeuft) Cancel = true;
+  if (Update_Laeuft || Kopie_Laeuft) Cancel = true;
 }
 
 void frm_Hauptform::Rahmen_Zeigen(plat::Frame* Rahmen, plat::RichTextBox* Text, const QString& Hilfedatei) {
@@ -151,11 +153,10 @@ void frm_Hauptform::Cmd_Multimedia_Click() {
 
 void frm_Hauptform::Cmd_Diagnose_Click() {
   Rahmen_Zeigen(frame_Diagnose, RTF_Diagnose, QStringLiteral("Diagnose.rtf"));
+  Diagnose_Erstellen();
 }
 
-void frm_Hauptform::Cmd_Medien_kopieren_Click() {
-  Rahmen_Zeigen(frame_Willkommen, RTF_Willkommen, QStringLiteral("medien_kopieren.rtf"));
-}
+void frm_Hauptform::Cmd_Medien_kopieren_Click() { Kopierseite_Aufbauen(); }
 
 void frm_Hauptform::Cmd_Update_Click() {
   Rahmen_Zeigen(frame_Update, RTF_Update, QStringLiteral("Update.rtf"));

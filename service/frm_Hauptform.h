@@ -5,6 +5,7 @@
 // the update frame downloads an update or installs a saved archive.
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "platform/forms/Forms.h"
@@ -49,8 +50,39 @@ class frm_Hauptform : public plat::Form {
   plat::Ctl<plat::Label> Prozent{this, "Prozent", Fortschritt};
   plat::HttpTransfer Inet1;
 
+  // --- the system check frame ---
+  plat::ControlArray<plat::CheckBox> Check1{this, "Check1", frame_Syscheck, {0, 1, 2, 3, 4, 5}};
+  plat::Ctl<plat::CommandButton> Cmd_Syscheck{this, "Cmd_Syscheck", frame_Syscheck};
+
+  // --- the diagnosis frame ---
+  plat::Ctl<plat::CommandButton> Cmd_Diagnose_in_Clipboard{this, "Cmd_Diagnose_in_Clipboard", frame_Diagnose};
+  plat::Ctl<plat::CommandButton> Cmd_DDrucken{this, "Cmd_DDrucken", frame_Diagnose};
+  plat::Ctl<plat::CommandButton> Cmd_Derneut{this, "Cmd_Derneut", frame_Diagnose};
+  plat::Ctl<plat::TextBox> D_DText{this, "D_DText", frame_Diagnose};
+
+  // --- the multimedia frame ---
+  plat::Ctl<plat::CommandButton> Cmd_CDSuchen{this, "Cmd_CDSuchen", frame_Multimedia};
+  plat::Ctl<plat::CommandButton> Cmd_MMWMV{this, "Cmd_MMWMV", frame_Multimedia};
+  plat::Ctl<plat::CommandButton> Cmd_Internet{this, "Cmd_Internet", frame_Multimedia};
+  plat::Ctl<plat::CommandButton> Cmd_MMMP3{this, "Cmd_MMMP3", frame_Multimedia};
+  plat::Ctl<plat::CommandButton> Cmd_MMAVI{this, "Cmd_MMAVI", frame_Multimedia};
+  plat::Ctl<plat::CommandButton> Cmd_Media_stop{this, "Cmd_Media_stop", frame_Multimedia};
+
+  // --- the copy page, inside frame_Willkommen ---
+  plat::Ctl<plat::TextBox> lbl_MedKopieren{this, "lbl_MedKopieren", frame_Willkommen};
+  plat::Ctl<plat::Label> Label2{this, "Label2", frame_Willkommen};
+  plat::Ctl<plat::ComboBox> cmb_drives{this, "cmb_drives", frame_Willkommen};
+  plat::Ctl<plat::CommandButton> cmd_StartMedienKopieren{this, "cmd_StartMedienKopieren", frame_Willkommen};
+
   // The download object, created by the load handler.
   std::unique_ptr<HttpDownload> hDownload;
+
+  // The roots (letter, colon, backslash) of the fixed disks and CD-ROM drives,
+  // in letter order, filled by the copy page.
+  QStringList Festplatten_Laufwerke = QStringList(26, QString());
+  QStringList CDROM_Laufwerke = QStringList(11, QString());
+  // True while the media copy runs: the program does not close meanwhile.
+  bool Kopie_Laeuft = false;
 
   // The frame protocol: shows `Rahmen` (the other four hidden, always in the
   // same order) and loads the help file of the support folder into `Text`.
@@ -67,6 +99,18 @@ class frm_Hauptform : public plat::Form {
   void Command1_Click();
   void hDownload_prozessStatus(int code);
 
+  void Cmd_Syscheck_Click();
+  void Cmd_Diagnose_in_Clipboard_Click();
+  void Cmd_DDrucken_Click();
+  void Cmd_Derneut_Click();
+  void Cmd_CDSuchen_Click();
+  void Cmd_MMWMV_Click();
+  void Cmd_Internet_Click();
+  void Cmd_MMMP3_Click();
+  void Cmd_MMAVI_Click();
+  void Cmd_Media_stop_Click();
+  void cmd_StartMedienKopieren_Click();
+
  protected:
   void Design() override;
   void Form_Load() override;
@@ -75,6 +119,13 @@ class frm_Hauptform : public plat::Form {
  private:
   // The six buttons of the column, enabled or disabled together.
   void Spalte_Freigeben(bool an);
+  // The handlers and the design of the frames of the checks, the diagnosis and the copy page.
+  void Pruefungen_Verbinden();
+  void Pruefungen_Entwerfen();
+  // The diagnosis sheet into D_DText.
+  void Diagnose_Erstellen();
+  // Turns frame_Willkommen into the copy page with the drive table.
+  void Kopierseite_Aufbauen();
 };
 
 frm_Hauptform& frm_Hauptform_();

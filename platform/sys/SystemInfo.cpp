@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QNetworkInterface>
+#include <QScreen>
 #include <QSysInfo>
 
 namespace plat {
@@ -81,6 +83,12 @@ bool internetConnected() {
     if (!i.addressEntries().isEmpty()) return true;
   }
   return false;
+}
+
+int displayPaletteSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int depth = screen ? screen->depth() : 0;
+  return depth > 0 && depth <= 8 ? 1 << depth : 0;
 }
 
 }  // namespace plat

@@ -30,6 +30,10 @@ struct ProcessorInfo {
 };
 ProcessorInfo systemInfo();
 
+// The palette size of the display (GetDeviceCaps SIZEPALETTE): the colours
+// of a display of at most 8 bits per pixel, 0 for a display without a palette.
+int displayPaletteSize();
+
 // Whether a network interface other than the loopback is up, running and has an address.
 bool internetConnected();
 

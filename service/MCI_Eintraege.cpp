@@ -1,0 +1,36 @@
+#include "service/MCI_Eintraege.h"
+
+#include "platform/core/Strings.h"
+#include "platform/sys/Profile.h"
+
+const QList<MCI_Eintrag>& MCI_Eintraege() {
+  static const QString W = QStringLiteral("mci extensions"), S = QStringLiteral("mci");
+  static const QList<MCI_Eintrag> Eintraege = {
+      {false, W, QStringLiteral("mp3"), QStringLiteral("MPEGVIDEO"), QStringLiteral("MPEGVideo")},
+      {false, W, QStringLiteral("mpg"), QStringLiteral("MPEGVIDEO"), QStringLiteral("MPEGVideo")},
+      {false, W, QStringLiteral("mpeg"), QStringLiteral("MPEGVIDEO"), QStringLiteral("MPEGVideo")},
+      {true, S, QStringLiteral("waveaudio"), QStringLiteral("MCIWAVE.DRV"), QStringLiteral("mciwave.drv")},
+      {true, S, QStringLiteral("avivideo"), QStringLiteral("MCIAVI.DRV"), QStringLiteral("mciavi.drv")},
+      {true, S, QStringLiteral("MPEGVideo"), QStringLiteral("MCIQTZ.DRV"), QStringLiteral("mciqtz.drv")},
+  };
+  return Eintraege;
+}
+
+QString MCI_Lesen(const MCI_Eintrag& e) {
+  const QString Vorgabe = QStringLiteral("c:\\");
+  return plat::UCase(e.System_INI ? plat::getPrivateProfileString(e.Abschnitt, e.Schluessel, Vorgabe,
+                                                                  QStringLiteral("system.ini"))
+                                  : plat::getProfileString(e.Abschnitt, e.Schluessel, Vorgabe));
+}
+
+bool MCI_Schreiben(const MCI_Eintrag& e) {
+  return e.System_INI ? plat::writePrivateProfileString(e.Abschnitt, e.Schluessel, e.Wert,
+                                                        QStringLiteral("system.ini"))
+                      : plat::writeProfileString(e.Abschnitt, e.Schluessel, e.Wert);
+}
+
+bool MCI_Abweichend(bool System_INI) {
+  for (const MCI_Eintrag& e : MCI_Eintraege())
+    if (e.System_INI == System_INI && MCI_Lesen(e) != e.Erwartet) return true;
+  return false;
+}
