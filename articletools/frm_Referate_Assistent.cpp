@@ -230,6 +230,8 @@ void frm_Referate_Assistent::Referate_Laden() {
       Zeile->setVisible(true);
     });
   }
+  // The rows reach down to the sorting label at 800 x 600; the label stays in front.
+  Info_Label->ZOrder(0);
   plat::tryStep(
       [&] { RS_Referate = DB_Lexikon->OpenRecordset(Sortierte_Referate + u';', plat::dbOpenDynaset); });
   plat::tryStep([&] { RS_Referate->MoveFirst(); });
