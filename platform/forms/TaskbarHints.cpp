@@ -23,6 +23,7 @@ void keepOutOfTaskbar(QWidget* window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !window) return;
   xcb_connection_t* c = x11->connection();
+  if (!c) return;  // offscreen and other platforms without an X connection
   const xcb_atom_t state = atom(c, "_NET_WM_STATE");
   const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   const xcb_atom_t skipPager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
