@@ -56,5 +56,15 @@ void Variablen_Zuruecksetzen() {
                 Listen_Scrollrichtung, Artikel_Scrollrichtung, Zusatz_Hintergrundfarbe);
   Darstellung_Bereit = true;
 
+  Zuruecksetzen(RS_Quizfragen, DB_Quiz);
+  Spielerzahl = 1;
+  Fragen_pro_Spieler = 10;
+  Zeit_pro_Frage = 30;
+  Sound_an = true;
+  Name_Spieler1 = QStringLiteral("Spieler 1");
+  Name_Spieler2 = QStringLiteral("Spieler 2");
+  Zuruecksetzen(Aktueller_Spieler, Restfragen_Spieler1, Restfragen_Spieler2, Punkte_Spieler1, Punkte_Spieler2,
+                Richtig_Spieler1, Richtig_Spieler2, Restzeit_Zehntel, Frage_laeuft);
+
   MM_Takt.store(0);
 }

@@ -37,6 +37,11 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
   Listen_Scrollrichtung = -1;
   MM_Takt.store(17);
   Referat_speichern = Referat_drucken = Kalenderblatt_drucken = true;
+  Spielerzahl = 2;
+  Sound_an = false;
+  Name_Spieler2 = QStringLiteral("Igel");
+  Punkte_Spieler1 = 4;
+  Frage_laeuft = true;
 
   Variablen_Zuruecksetzen();
 
@@ -60,6 +65,11 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
   EXPECT_EQ(Titelleiste_Schriftgroesse, 10);
   EXPECT_EQ(Lexikon_Farbtabelle1, (std::array<long, 11>{}));
   EXPECT_EQ(Lexikon_Farbe2, 0);
+  EXPECT_EQ(Spielerzahl, 1);
+  EXPECT_TRUE(Sound_an);
+  EXPECT_EQ(Name_Spieler2, QStringLiteral("Spieler 2"));
+  EXPECT_EQ(Punkte_Spieler1, 0);
+  EXPECT_FALSE(Frage_laeuft);
   EXPECT_EQ(Medienauswahl, (std::array<bool, 7>{}));
   EXPECT_TRUE(Verlauf_Liste[3].Text.isEmpty());
   EXPECT_EQ(Verlauf_Anzahl, 0);

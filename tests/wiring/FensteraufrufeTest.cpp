@@ -19,17 +19,6 @@ const QStringList Noch_nicht_gebaut = {
     "frm_Startseite.Startseite_Refresh",
     "frm_Startseite.Unload",
     "frm_Kalendarium.ShowModal",
-    "frm_Suchen.ShowModal",
-    "frm_Filtern.ShowModal",
-    "frm_Spezielle_Suche.ShowModal",
-    "frm_HotSpot.Hotspot_Seite_Initialisieren",
-    "frm_HotSpot.Show",
-    "frm_HotSpot.Unload",
-    "frm_QuizFrage.Unload",
-    "frm_Video.Form_Spezifizieren",
-    "frm_Diashow.Show",
-    "frm_Diashow.Dia_Timer",
-    "frm_Diashow.Diashow_Anzeigen",
 };
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {
