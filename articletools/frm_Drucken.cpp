@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "articletools/Druckausgabe.h"
+#include "articletools/Flagge.h"
 #include "articletools/frm_Referate_Assistent.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/mod_Funktionen.h"
@@ -207,12 +208,11 @@ void frm_Drucken::btn_Drucken_MouseDown() {
 }
 
 void Kalenderblatt_Drucken(plat::Form* Besitzer, const QString& Markup) {
-  Kalenderblatt_drucken = true;
+  const Flagge f(Kalenderblatt_drucken);
   frm_Drucken& d = frm_Drucken_();
   d.Hide();
   RTF_Konvertierung(*d.Drucken_RTF, Artikel_Markup(Markup), QStringLiteral("Kalenderblatt"));
   d.Drucken_RTF->saveFile(Ausdruck_Datei(), plat::RichTextBox::RtfFile);
   d.Externer_Aufruf();
   d.ShowModal(Besitzer);
-  Kalenderblatt_drucken = false;
 }

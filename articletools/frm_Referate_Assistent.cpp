@@ -1,6 +1,7 @@
 #include "articletools/frm_Referate_Assistent.h"
 
 #include "articletools/Druckausgabe.h"
+#include "articletools/Flagge.h"
 #include "articletools/frm_Drucken.h"
 #include "articletools/frm_Info_Ausdruck.h"
 #include "articletools/frm_Speichern.h"
@@ -39,15 +40,6 @@ void Hinweis(plat::Form* Besitzer, const QString& Text) {
 
 const QString Erst_Zusammensetzen =
     QStringLiteral("Bitte lassen Sie zunächst ein Referat erstellen und versuchen Sie es dann erneut.");
-
-// A flag of the save dialog or the print preview, set for one showing.
-struct Flagge {
-  explicit Flagge(bool& f) : f_(f) { f_ = true; }
-  ~Flagge() { f_ = false; }
-  Flagge(const Flagge&) = delete;
-  Flagge& operator=(const Flagge&) = delete;
-  bool& f_;
-};
 
 }  // namespace
 
@@ -230,6 +222,8 @@ void frm_Referate_Assistent::Referate_Laden() {
       Zeile->setVisible(true);
     });
   }
+  // The rows reach down to the sorting label at 800 x 600; the label stays in front.
+  Info_Label->ZOrder(0);
   plat::tryStep(
       [&] { RS_Referate = DB_Lexikon->OpenRecordset(Sortierte_Referate + u';', plat::dbOpenDynaset); });
   plat::tryStep([&] { RS_Referate->MoveFirst(); });

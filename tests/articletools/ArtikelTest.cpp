@@ -2,6 +2,8 @@
 // with its arrows and repeat, anchor jumps, and article links that open the
 // entry in the main window (inside and outside the selection, with the
 // question answered yes and no), media links and locked links.
+#include <QTemporaryDir>
+
 #include "WerkzeugFixture.h"
 #include "articletools/frm_Artikel.h"
 #include "markup/Seite_Darstellen.h"
@@ -15,6 +17,7 @@ constexpr qint64 Start = 1, Igel = 2, Person = 3, Herz = 5, Lang = 6;
 
 class ArtikelFensterTest : public WerkzeugFixture {
  protected:
+  QTemporaryDir ablage;
   QStringList Fragen;
   bool Ja = false;
   std::unique_ptr<plat::ModalHook> hook;
@@ -87,6 +90,7 @@ TEST_F(ArtikelFensterTest, LayoutAtBothScales) {
     EXPECT_NEAR(A().Btn_Schliessen->Left() + A().Btn_Schliessen->Width(), A().Width() - Twips_pro_Pixel, 1);
     EXPECT_FALSE(A().S_HG1->isHidden());  // the text is longer than the page
     EXPECT_EQ(A().Headline->Caption(), QStringLiteral("Lang"));
+    A().window()->grab().save(ablage.filePath(QStringLiteral("artikel_%1.png").arg(w)));
     plat::Form::discardAll();
     Variablen_Zuruecksetzen();
   }

@@ -1,6 +1,7 @@
 // The print preview: the document it takes, its pages and arrows, printing
 // every page with the footer into a PDF, a failing job, and the PDF in the
 // documents folder when there is no printer.
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -178,6 +179,14 @@ TEST_F(DruckenTest, TheCalendarSheetGoesThroughAusdruckRtf) {
   EXPECT_TRUE(Vorschau.contains(QStringLiteral("Kalenderblatt")));
   EXPECT_TRUE(Vorschau.contains(QStringLiteral("Neujahr")));
   EXPECT_TRUE(Lesen(Datei(QStringLiteral("Support/Ausdruck.rtf"))).contains("Neujahr"));
+}
+
+TEST_F(DruckenTest, AFailingCalendarPrintLeavesNoFlagBehind) {
+  Starten_mit_Artikel();
+  QDir().mkpath(Datei(QStringLiteral("Support/Ausdruck.rtf/x")));  // cannot be written
+  Antworten a;
+  EXPECT_THROW(Aufrufe.Kalenderblatt_Drucken(&frm_Kernbuch_(), QStringLiteral("Neujahr")), plat::Error);
+  EXPECT_FALSE(Kalenderblatt_drucken);
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ class SpeichernTest : public WerkzeugFixture {
     return z;
   }
   static void Speichern() { S().btn_Speichern->fireMouseDown(1, 0, 1, 1); }
+  // C:\Zürich.TXT holding "alt", the file an overwrite meets.
+  QString Alte_Datei() const {
+    const QString Ziel = Laufwerk_C() + QStringLiteral("/Zürich.TXT");
+    QFile f(Ziel);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("alt");
+    return Ziel;
+  }
 };
 
 TEST_F(SpeichernTest, EachFormatIntoAFolderPickedFromTheLists) {
@@ -159,11 +167,7 @@ TEST_F(SpeichernTest, NamesThatWouldLeaveTheFolderAreRefusedAndTheDialogStays) {
 
 TEST_F(SpeichernTest, OverwriteQuestionNoKeepsTheDialogYesReplaces) {
   Starten_mit_Artikel();
-  const QString Ziel = Laufwerk_C() + QStringLiteral("/Zürich.TXT");
-  QFile f(Ziel);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("alt");
-  f.close();
+  const QString Ziel = Alte_Datei();
   const auto Versuch = [&](int antwort) {
     Antworten a;
     a.antwort = antwort;
@@ -190,11 +194,7 @@ TEST_F(SpeichernTest, OverwriteQuestionNoKeepsTheDialogYesReplaces) {
 
 TEST_F(SpeichernTest, OverwriteYesWithAFailingSaveKeepsTheOldFile) {
   Starten_mit_Artikel();
-  const QString Ziel = Laufwerk_C() + QStringLiteral("/Zürich.TXT");
-  QFile f(Ziel);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("alt");
-  f.close();
+  const QString Ziel = Alte_Datei();
   // Ausdruck.rtf cannot be written: the article never reaches the editor.
   QDir().mkpath(Datei(QStringLiteral("Support/Ausdruck.rtf/x")));
   Antworten a;
