@@ -156,6 +156,12 @@ QString Bild_Tags_Bereinigen(const QString& Text) {
 
 QString Arbeitstext_Vorbereiten(const QString& Markup) {
   QString Text = Markup + QLatin1Char(' ');
+  // Control characters other than tab and the line ends have no glyph.
+  Text.removeIf([](QChar c) {
+    return (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+            c != QLatin1Char('\n')) ||
+           c.unicode() == 0x7f;
+  });
   // A line break is the pair CR LF; a CR or LF on its own is read as a blank.
   for (qsizetype i = 0; i < Text.size(); ++i) {
     const QChar c = Text.at(i);

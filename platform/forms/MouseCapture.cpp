@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/core/Handles.h"
+#include "platform/forms/PictureButton.h"
 
 namespace plat {
 
@@ -71,8 +72,11 @@ void SetCapture(qintptr hWnd) { SetCapture(qobject_cast<QWidget*>(objectOf(hWnd)
 
 void ReleaseCapture() {
   CaptureFilter& f = filter();
-  if (f.capture) f.capture->releaseMouse();
+  if (!f.capture) return;
+  f.capture->releaseMouse();
   f.capture = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* b = qobject_cast<PictureButton*>(w)) b->leaveUnlessUnderPointer();
 }
 
 QWidget* GetCapture() { return filter().capture.data(); }

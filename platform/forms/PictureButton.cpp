@@ -1,5 +1,6 @@
 #include "platform/forms/PictureButton.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -67,6 +68,12 @@ void PictureButton::leaveEvent(QEvent* e) {
   hovered_ = false;
   update();
   fireMouseLeave();
+}
+
+void PictureButton::leaveUnlessUnderPointer() {
+  if (!hovered_ || (isVisible() && rect().contains(mapFromGlobal(QCursor::pos())))) return;
+  QEvent leave(QEvent::Leave);
+  leaveEvent(&leave);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {

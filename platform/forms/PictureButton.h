@@ -26,6 +26,10 @@ class PictureButton : public Control {
   void loadPictures(const QString& normalPath, const QString& hoverPath);
   // Whether the pointer is over the button (the pointed-at picture shows).
   bool isHovered() const { return hovered_; }
+  // Leaves the pointed-at state when the pointer is not over the button: while
+  // another control held the mouse capture, the window system's leave did not
+  // reach it. Called when the capture is released.
+  void leaveUnlessUnderPointer();
 
   void copyFrom(const Control& other) override;
 

@@ -2,6 +2,7 @@
 // in the control's units, explicit capture with coordinates outside the
 // control, mouse pointers.
 #include <QApplication>
+#include <QCursor>
 
 #include "FormsTestSupport.h"
 
@@ -81,6 +82,32 @@ TEST_F(FormsTest, PictureButtonReportsEnterPressReleaseClickLeaveInOrder) {
   b->setEnabled(false);
   QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_TRUE(f.log.isEmpty());
+}
+
+// A menu drawn over a pointed-at button takes the capture; once a row was
+// chosen and the capture released, the button shows its normal picture again.
+TEST_F(FormsTest, AButtonLeftUnderACaptureShowsItsNormalPictureWhenTheCaptureEnds) {
+  frm_Maus f;
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window()));
+  PictureButton* b = f.btn_Ende;
+  QTest::mouseMove(b, QPoint(8, 8));
+  ASSERT_TRUE(b->isHovered());
+  SetCapture(f.pic_Minimieren);
+  QTest::mouseMove(f.window(), QPoint(300, 250));
+  QCursor::setPos(f.window()->mapToGlobal(QPoint(300, 250)));
+  EXPECT_TRUE(b->isHovered()) << "the capture keeps the leave from the button";
+  ReleaseCapture();
+  EXPECT_FALSE(b->isHovered());
+  EXPECT_EQ(pixelOf(b, {8, 8}), QColor(Qt::red));
+  EXPECT_EQ(f.log, (QStringList{"enter", "leave"}));
+
+  // A button still under the pointer keeps its pointed-at picture.
+  QTest::mouseMove(b, QPoint(8, 8));
+  QCursor::setPos(b->mapToGlobal(QPoint(8, 8)));
+  SetCapture(f.pic_Minimieren);
+  ReleaseCapture();
+  EXPECT_TRUE(b->isHovered());
 }
 
 TEST_F(FormsTest, MouseEventsGiveButtonShiftAndTheControlsUnits) {

@@ -42,6 +42,7 @@ TEST_F(LayoutTest, LinesOfSnippets) {
       {"text ending in a line break gets an empty last line", "abc\r\n", {"abc<>", ""}},
       {"two breaks give one empty line", "a\r\n\r\nb", {"a<>", "<>", "b"}},
       {"lone CR and LF are blanks", "a\rb\nc", {"a b c"}},
+      {"control characters take no room", QStringLiteral("Ha\x01u\x1fs\x7f am\x0bSee"), {"Haus amSee"}},
       {"NZ breaks after the tag", "eins<NZ>zwei", {"eins<NZ>", "zwei"}},
       {"lower-case nz is NZ", "eins<nz>zwei", {"eins<nz>", "zwei"}},
       {"B_L breaks after the tag", "Titel<B_L>Text", {"Titel<B_L>", "Text"}},
