@@ -8,6 +8,9 @@
 void Themenseiten_Anmelden() {
   Aufrufe.Hotspot_Seite_Initialisieren.Anmelden([] { return frm_HotSpot_().Hotspot_Seite_Initialisieren(); });
   Aufrufe.Hotspot_Zeigen.Anmelden([] { frm_HotSpot_().Show(); });
+  Aufrufe.Hotspot_Entladen.Anmelden([] {
+    if (frm_HotSpot_().isLoaded()) frm_HotSpot_().Unload();
+  });
   Aufrufe.Video_Form_Spezifizieren.Anmelden([](const QString& Unterschrift, const QString& Vid_Datei) {
     frm_Video_().Form_Spezifizieren(Unterschrift, Vid_Datei);
   });

@@ -154,7 +154,8 @@ bool frm_HotSpot::Fester_Text_Tag(const QString& Tag) {
 
 void frm_HotSpot::Artikelfenster_Tag(const QString& Tag) {
   const double id = plat::Val(Mid(Tag, 5, Len(Tag) - 5));
-  Aufrufe.Artikelfenster_Zeigen(this, long(id));
+  Aufrufe.Artikel_Anzeigen(long(id));
+  Aufrufe.Artikel_Zeigen(this);
 }
 
 void frm_HotSpot::PopUp_Tag(const QString& Tag) {

@@ -2,7 +2,7 @@
 // headword column, the article page, the extra column, the media page, the
 // article editor and the templates of the floating media windows.
 //
-// One class in several files, grouped in two halves:
+// One class in several files, in three groups:
 // - the frame (frm_Kernbuch_Ereignisse.cpp, _Layout.cpp, _Zusatzlayout.cpp,
 //   _Stichwortliste.cpp, _Scrollen.cpp, _Menues.cpp, _Verlauf.cpp,
 //   _Fensterknoepfe.cpp, _Hosts.cpp): load and layout, the headword rows and
@@ -12,9 +12,10 @@
 //   _Auswahl.cpp, _Timer.cpp, _Menueaktionen.cpp, _Themenseiten.cpp,
 //   _Suchwort.cpp): sections, list drawing, article display and page links,
 //   selection box, timers, menu actions, topic pages, incremental search.
-// The panels (extra column content, media page, editor, media window
-// handlers) are declared here too; their bodies are not written yet and do
-// nothing (frm_Kernbuch_panels_stub.cpp).
+// - panels (mainwindow/panels/): the extra column's content, its hide and
+//   show icons, the media page, the media and link items with their hover
+//   box, the floating media windows' handlers, the further actions and the
+//   article editor.
 //
 // The window has one object for the whole run, frm_Kernbuch_(); its controls
 // exist between load and unload, and using one loads the window. Every event
@@ -33,7 +34,9 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 
+#include "mainwindow/panels/Medien_Eintrag.h"
 #include "markup/Medienfenster_Steuerelemente.h"
 #include "markup/Seiten_Scrollen.h"
 #include "markup/Seiten_Steuerelemente.h"
@@ -79,7 +82,7 @@ class frm_Kernbuch : public plat::Form {
   void Verlauf_anzeigen();
   void Hilfe_aufrufen();
   void Impressum_aufrufen();
-  // --- panels (not written yet: they do nothing) ---
+  // --- panels ---
   void Zusatz_Container_anzeigen();
 
   // ===================== Controls =====================
@@ -342,11 +345,76 @@ class frm_Kernbuch : public plat::Form {
   // RS_Themenseiten_Menu on the rows of the open section again.
   void Themenmenu_Zuruecksetzen();
 
-  // ===================== Panels (not written yet: they do nothing) =====================
+  // ===================== Panels: state, handlers and private procedures =====================
+  // The article's media (pictures first, by kind and Sort) and links (by title),
+  // loaded by every rebuild of the extra column; entries beyond the counts are stale.
+  Medien_Liste_t Medien_Liste{};
+  int Medien_Anzahl = 0;
+  Links_Liste_t Links_Liste{};
+  int Links_Anzahl = 0;
+  // Dragging a floating media window by its title bar (one set for the three windows).
+  bool Medienfenster_Ziehen = false;
+  int Ziehpunkt_X = 0;  // where the bar was grabbed, twips relative to the bar
+  int Ziehpunkt_Y = 0;
+  int Ziehen_Zaehler = 0;  // move events of drags: 0, 1, 0, 1 ...
+
+  // Binds the panels' events (called once by Ereignisse_Binden).
+  void Panels_Binden();
+  // The panels' design values (called by Design at each load).
+  void Design_Panels();
+  // --- media and link lists ---
+  void Medien_Laden();
+  void Links_Laden();
+  // --- extra column ---
+  // Draws a text row: cleared, the text cut to the row's width, in Lexikon_Farbe3.
+  void Zusatzzeile_Zeichnen(plat::PictureBox* zeile, const QString& text);
+  // The hidden box whose picture is the symbol of a media kind.
+  plat::PictureBox* Symbolbox(int Medien_Art);
+  // The preview file of picture entry i; empty when the disc prompt was cancelled.
+  QString Vorschaudatei(int i);
+  // Paints the centred square of the picture in Media(0) over the whole box.
+  void Vorschau_Malen(plat::PictureBox* box);
+  // Loads a preview file into Media(0); false (and Media(0) empty) when it cannot be loaded.
+  bool Vorschau_Laden(const QString& datei);
+  void btn_Medien_MouseDown();
+  void btn_Internetlinks_MouseDown();
+  // --- extra column hide and show ---
+  void Zusatzcontainer_Ausblenden_Click();
+  void Zusatzcontainer_Einblenden_Click();
+  void Seitenbreite_Anpassen();
+  // --- media page ---
   void Medienseite_anzeigen();
+  void Medienseite_Leeren();
+  int Anzahl_Bilder();
+  void Text_Umbrechen(plat::PictureBox* box, const QString& text);
+  // The grid of preview slots; returns the number of slots shown.
+  int Medienseite_Bilder(double w, int spalten);
   void pic_Medienseite_schliessen_Click();
-  void Artikel_Bearbeiten();
-  void Editor_Schliessen();
+  // --- media and link items ---
+  // Hands entry k of Medien_Liste to Medium_Oeffnen with the kind text given.
+  void Medium_Anfordern(int k, const QString& art);
+  // The kind text of a media row's request ("SND ", ..., "NOT ").
+  static QString Anforderungsart(int Medien_Art);
+  void pic_Vorschaubild_Click(int Index);
+  void Bilder_Kaestchen_Click(int Index);
+  void MC_pic_Vorschaubild_Click(int Index);
+  void Media_Item_Click(int Index);
+  void MC_Media_Item_Click(int Index);
+  void Bild_Click(int Index);
+  void Internet_Item_Click(int Index);
+  void MC_Internet_Item_Click(int Index);
+  void Internet_Item_MouseMove(int Index, int Button, int Shift, double X, double Y);
+  void MC_Internet_Item_MouseMove(int Index, int Button, int Shift, double X, double Y);
+  // Link row or web-search row Index of either panel was clicked.
+  void Link_Zeile_Click(plat::PictureBox* zeile, int Index);
+  // The hover box for a link row of either panel; top and left in twips of the window.
+  void Link_Info_Zeigen(plat::PictureBox* zeile, int Index, double top, double left);
+  // False (and the box closed) when the pointer has left the row.
+  bool Link_Zeile_Beruehrt(plat::PictureBox* zeile, int Index, double X, double Y);
+  void Link_Info_Schliessen();
+  // The web search address for the article on display.
+  QString Websuche_URL();
+  // --- floating media window handlers ---
   void btn_Media_Play_MouseDown(int Index);
   void btn_Media_Pause_MouseDown(int Index);
   void btn_Media_Stop_MouseDown(int Index);
@@ -355,6 +423,20 @@ class frm_Kernbuch : public plat::Form {
   void Media_Titel_MouseDown(int Index, int Button, int Shift, double X, double Y);
   void Media_Titel_MouseMove(int Index, int Button, int Shift, double X, double Y);
   void Media_Titel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+  // --- further actions ---
+  void Sonstiges_Item_Click(int Index);
+  void Referate_Konvertierung();
+  void Aktuelles_Zeigen();
+  // --- article editor ---
+  void Artikel_Bearbeiten();
+  void Editor_Schliessen();
+  void Editor_Format(const std::function<void(plat::TextEditor&)>& aenderung);
+  void btn_AB_Groesse(int schritt);
+  void btn_AB_Kopieren_MouseDown();
+  // What a copy from the editor appends: a paragraph with the setting Urheber_Zeile and "}".
+  static QString Kopier_Vermerk();
+  void btn_Farbe_MouseDown(int Index);
+  void TXC1_Change();
 
  protected:
   void Design() override;

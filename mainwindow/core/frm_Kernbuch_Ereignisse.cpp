@@ -63,23 +63,6 @@ void frm_Kernbuch::Ereignisse_Binden() {
   Suchwort.KeyPress = [this](int& k) { Suchwort_KeyPress(k); };
   Suchwort.MouseMove = [this](int b, int s, double x, double y) { Suchwort_MouseMove(b, s, x, y); };
 
-  // Floating media windows.
-  btn_Media_Play.MouseDown = [this](int i, int, int, double, double) { btn_Media_Play_MouseDown(i); };
-  btn_Media_Pause.MouseDown = [this](int i, int, int, double, double) { btn_Media_Pause_MouseDown(i); };
-  btn_Media_Stop.MouseDown = [this](int i, int, int, double, double) { btn_Media_Stop_MouseDown(i); };
-  btn_Medium_schliessen.MouseDown = [this](int i, int, int, double, double) {
-    btn_Medium_schliessen_MouseDown(i);
-  };
-  btn_Medium_kopieren.MouseDown = [this](int i, int, int, double, double) {
-    btn_Medium_kopieren_MouseDown(i);
-  };
-  Media_Titel.MouseDown = [this](int i, int b, int s, double x, double y) {
-    Media_Titel_MouseDown(i, b, s, x, y);
-  };
-  Media_Titel.MouseMove = [this](int i, int b, int s, double x, double y) {
-    Media_Titel_MouseMove(i, b, s, x, y);
-  };
-  Media_Titel.MouseUp = [this](int i, int b, int s, double x, double y) {
-    Media_Titel_MouseUp(i, b, s, x, y);
-  };
+  // Extra column, media page, floating media windows and editor.
+  Panels_Binden();
 }

@@ -210,6 +210,7 @@ void frm_Kernbuch::Design() {
     pictureHolder(p, false);
   for (int i = 0; i <= 9; ++i) pictureHolder(In_Text_Pic(i), false);
   RTF1->hide();
+  Design_Panels();
 }
 
 // The extra column's controls: rows in Arial, RGB(128, 128, 255), clickable.
@@ -219,8 +220,7 @@ void frm_Kernbuch::Design_Zusatzspalte() {
                   Internet_Container.get(), Sonstiges_Container.get()})
     pixelBox(c);
   Sonstiges_Container->Move(8, 0, 161);
-  // The panels stack and show the headings and sub-containers; until they
-  // do, the column shows only its outline heading.
+  // Hidden until the first rebuild of the column stacks and shows them.
   for (plat::Control* c : std::initializer_list<plat::Control*>{
            btn_Medien, btn_Internetlinks, btn_Sonstiges, Gliederung_Container, Bilder_Container,
            Media_Container, Internet_Container, Sonstiges_Container})

@@ -69,19 +69,6 @@ TEST_F(ListTest, OpeningARowClosesTheFloatingMediaWindows) {
   EXPECT_FALSE(K().Bild.exists(1));
 }
 
-// The panels are not written yet: the outline rows show nothing.
-TEST_F(ListTest, ExtraColumnStaysEmptyUntilThePanelsLand) {
-  Woerter(3);
-  Starten();
-  K().Liste_Click(1);
-  for (int i = 0; i <= 7; ++i) {
-    const QImage row = K().Gliederung_Item(i)->canvas().composited();
-    QImage blank(row.size(), row.format());
-    blank.fill(row.pixelColor(0, 0));
-    EXPECT_EQ(row, blank) << i;
-  }
-}
-
 TEST_F(ListTest, EmptyRowOpensNothing) {
   const auto ids = Woerter(3);
   Starten();

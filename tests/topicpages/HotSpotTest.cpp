@@ -141,10 +141,8 @@ TEST_F(HotSpotTest, ArticleWindowTagPassesTheIdAndTheWalkGoesOn) {
   Beispiel_Starten();
   Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
   QList<long> Ids;
-  auto g = Aufrufe.Artikelfenster_Zeigen.Ersetzen([&](plat::Form* Besitzer, long id) {
-    EXPECT_EQ(Besitzer, &Seite());
-    Ids << id;
-  });
+  auto g = Aufrufe.Artikel_Anzeigen.Ersetzen([&](long id) { Ids << id; });
+  auto z = Aufrufe.Artikel_Zeigen.Ersetzen([&](plat::Form* Besitzer) { EXPECT_EQ(Besitzer, &Seite()); });
   Klick(100, Unten_Y);  // <TXT Mont Blanc>
   ASSERT_EQ(Ids.size(), 1);
   EXPECT_EQ(Ids[0], Id_von(QStringLiteral("Mont Blanc")));
@@ -157,7 +155,8 @@ TEST_F(HotSpotTest, TagsAfterOneThatUnloadedThePageDoNotRun) {
   frm_HotSpot& s = Seite();
   // The article window's own link leaves for the main window and unloads the page.
   int Fenster = 0;
-  auto g = Aufrufe.Artikelfenster_Zeigen.Ersetzen([&](plat::Form*, long) {
+  auto g = Aufrufe.Artikel_Anzeigen.Ersetzen([](long) {});
+  auto z = Aufrufe.Artikel_Zeigen.Ersetzen([&](plat::Form*) {
     ++Fenster;
     s.Unload();
   });

@@ -15,12 +15,10 @@ namespace {
 // Entries whose windows this program does not contain yet. A library that
 // brings one of them takes it off this list.
 const QStringList Noch_nicht_gebaut = {
-    "frm_Startseite.Show",         "frm_Startseite.Startseite_Refresh",
-    "frm_Kalendarium.ShowModal",   "frm_Suchen.ShowModal",
-    "frm_Filtern.ShowModal",       "frm_Spezielle_Suche.ShowModal",
-    "frm_Speichern.ShowModal",     "frm_Drucken.ShowModal",
-    "frm_Lesezeichen.ShowModal",   "frm_Referate_Assistent.ShowModal",
-    "frm_Info_Ausdruck.ShowModal", "frm_Artikel.Artikel_Anzeigen",
+    "frm_Startseite.Show",
+    "frm_Startseite.Startseite_Refresh",
+    "frm_Startseite.Unload",
+    "frm_Kalendarium.ShowModal",
 };
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {
