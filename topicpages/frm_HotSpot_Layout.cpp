@@ -183,7 +183,7 @@ void frm_HotSpot::Design() {
   Timer3->setInterval(5);
   Timer3->setEnabled(false);
 
-  PopUp_Container->setBorderStyle(1);
+  PopUp_Container->setBorderStyle(0);
   PopUp_Container->setBackColor(rgb(255, 255, 225));
   PopUp_Container->Move(0, 0, 209 * tppx(), 65 * tppy());
   PopUp_Container->hide();

@@ -41,7 +41,12 @@ void frm_HotSpot::btn_Medium_schliessen_MouseDown(int i) {
   Media_Titel(i)->setVisible(false);
   Bild(i)->setVisible(false);
   if (Ist_Abspielbar(Art)) {
+    // The device closes with its window, so nothing plays on unseen; the
+    // window counts as stopped and a later play opens its file again.
     plat::mciSendString(QStringLiteral("stop ") + Alias(i));
+    plat::mciSendString(QStringLiteral("close ") + Alias(i));
+    btn_Media_Stop(i)->setTag(QStringLiteral("STOP"));
+    btn_Media_Play(i)->setTag(QString());
     for (auto* b : {btn_Media_Play(i), btn_Media_Pause(i), btn_Media_Stop(i)}) b->setVisible(false);
   } else if (Ist_Text(Art)) {
     Media_RTF(i)->setVisible(false);

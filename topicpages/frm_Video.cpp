@@ -104,6 +104,9 @@ void frm_Video::Form_Spezifizieren(const QString& Unterschrift, const QString& v
   if (plat::Len(vidDatei) < 8)
     throw plat::Error(QStringLiteral("Die Videoangabe „%1“ ist unvollständig.").arg(vidDatei), 5);
   if (btn_Media_Play->Tag() != Pause) {
+    // The container is shown before the device opens in it: the video
+    // device draws only into a window on the screen.
+    Show();
     if (!Video_Oeffnen()) return;
   } else {
     btn_Media_Play->setTag(QString());

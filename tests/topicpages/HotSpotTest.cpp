@@ -184,6 +184,31 @@ TEST_F(HotSpotTest, BackReturnsToTheMainWindowWithoutAHistoryEntryAndClosesMedia
   EXPECT_EQ(Mm->openDevices(), 0) << "the sound stopped and closed";
 }
 
+TEST_F(HotSpotTest, FloatingWindowsCloseTheirDeviceAndDragWithoutStoppingASound) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  Klick(500, Unten_Y);  // a picture window (1) and an MP3 window (2)
+  ASSERT_TRUE(s.Bild.exists(2));
+  ASSERT_EQ(Mm->openDevices(), 1);
+  Mm->clearLog();
+  s.Media_Titel_MouseDown(2, 1, 10, 10);
+  EXPECT_FALSE(s.Bild(2)->Visible());
+  EXPECT_FALSE(s.btn_Media_Play(2)->Visible());
+  s.Media_Titel_MouseMove(2, 210, 110);
+  s.Media_Titel_MouseUp(2, 1);
+  EXPECT_TRUE(s.Bild(2)->Visible());
+  EXPECT_DOUBLE_EQ(s.btn_Media_Play(2)->Top(), s.Bild(2)->Top() + s.Bild(2)->Height());
+  EXPECT_FALSE(Mm->log().join('\n').contains(QStringLiteral("stop"))) << "a sound plays on while dragged";
+  s.Media_Titel_MouseDown(1, 1, 10, 10);
+  s.Media_Titel_MouseUp(1, 1);
+  EXPECT_TRUE(s.Bild(1)->Visible());
+  s.btn_Medium_schliessen_MouseDown(2);
+  EXPECT_FALSE(s.Media_Titel(2)->Visible());
+  EXPECT_EQ(Mm->openDevices(), 0) << "closing the window closes its device";
+  EXPECT_EQ(s.btn_Media_Stop(2)->Tag(), QStringLiteral("STOP"));
+}
+
 TEST_F(HotSpotTest, CloseButtonAsksOnlyOnce) {
   Beispiel_Starten();
   Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));

@@ -45,7 +45,7 @@ class VideoTest : public Themenseiten_Test {
 
 const QString Pinguin = QStringLiteral("AVI HDD:pinguin.mpg");
 
-TEST_F(VideoTest, OpensInTheContainerAndPlaysBeforeTheWindowShows) {
+TEST_F(VideoTest, OpensInTheShownContainerAndPlays) {
   QStringList beim_Zeigen;
   QString Pfad;
   Abspielen(Pinguin, [&](frm_Video& v) {
