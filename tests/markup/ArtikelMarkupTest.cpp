@@ -109,7 +109,9 @@ TEST(ArtikelMarkupTest, PictureTagsLoseTheirBlanksBeforeTheQuote) {
 TEST(ArtikelMarkupTest, WorkingText) {
   EXPECT_EQ(Arbeitstext_Vorbereiten(""), " ");
   EXPECT_EQ(Arbeitstext_Vorbereiten("a\r\nb\rc\nd\n\r"), QStringLiteral("a\r\nb c d   "));
-  EXPECT_EQ(Arbeitstext_Vorbereiten(QStringLiteral("\x02" "a\tb\x1b\x7f")), QStringLiteral("a\tb "));
+  EXPECT_EQ(Arbeitstext_Vorbereiten(QStringLiteral("\x02"
+                                                   "a\tb\x1b\x7f")),
+            QStringLiteral("a\tb "));
   EXPECT_EQ(Arbeitstext_Vorbereiten("<PIC \"HDD:a.jpg\", \"A\"><PM_ 1 \"HDD:b.jpg\">"),
             "<L_PIC_\"HDD:a.jpg\",\"A\">A<END><PM_1\"HDD:b.jpg\"> ");
 }
