@@ -12,6 +12,7 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/MouseCapture.h"
 #include "platform/forms/Screen.h"
+#include "platform/forms/TaskbarHints.h"
 
 namespace plat {
 
@@ -270,6 +271,7 @@ void Form::present(Form* owner) {
       w->showNormal();
       break;
   }
+  if (!design_.showInTaskbar) keepOutOfTaskbar(w);
   bringToFront(w);
 }
 

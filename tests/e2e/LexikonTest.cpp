@@ -65,6 +65,8 @@ TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
   // It opens on the main section's first article.
   if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
     return festhalten(x, "start");
+  // The background window stays out of the task bar: one entry for the program.
+  EXPECT_EQ(x.fenster_in_der_Leiste(), QStringList{QStringLiteral("Lexikon")});
   vorher = x.bild();
 
   // A jump within the article, then a picture medium in its floating window.

@@ -14,7 +14,7 @@ QString werkzeug(const char* name) { return QStandardPaths::findExecutable(QStri
 
 QString XSitzung::fehlt() {
   QStringList f;
-  for (const char* w : {"Xvfb", "openbox", "xdotool", "import"})
+  for (const char* w : {"Xvfb", "openbox", "xdotool", "import", "xprop"})
     if (werkzeug(w).isEmpty()) f << QString::fromLatin1(w);
   return f.join(QStringLiteral(", "));
 }
@@ -103,6 +103,24 @@ QStringList XSitzung::fenster(const QString& titel) const {
   const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                QStringLiteral("--name"), QLatin1Char('^') + titel + QLatin1Char('$')});
   return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList XSitzung::fenster_in_der_Leiste() const {
+  const auto xprop = [&](const QStringList& argumente) {
+    QProcess p;
+    p.setProcessEnvironment(env_);
+    p.start(werkzeug("xprop"), argumente);
+    if (!p.waitForFinished(5000)) p.kill();
+    return QString::fromLatin1(p.readAllStandardOutput());
+  };
+  QStringList titel;
+  const QString liste = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")}).section(u'#', 1);
+  for (const QString& id : liste.split(u',', Qt::SkipEmptyParts)) {
+    const QString angaben = xprop(
+        {QStringLiteral("-id"), id.trimmed(), QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_STATE")});
+    if (!angaben.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) titel << angaben.section(u'"', 1, 1);
+  }
+  return titel;
 }
 
 bool XSitzung::warten(const std::function<bool()>& bedingung, int ms) {

@@ -35,6 +35,8 @@ class XSitzung {
   QImage bild() const;
   // The ids of visible windows whose title is exactly `titel`.
   QStringList fenster(const QString& titel) const;
+  // The titles of the windows the window manager shows in a task bar.
+  QStringList fenster_in_der_Leiste() const;
 
   // Polls `bedingung` every 100 ms for up to `ms`; true once it held.
   static bool warten(const std::function<bool()>& bedingung, int ms = 15000);
