@@ -22,7 +22,9 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 void keepOutOfTaskbar(QWidget* window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !window) return;
+  // Without an X connection (the offscreen platform) there is no task bar to keep out of.
   xcb_connection_t* c = x11->connection();
+  if (!c) return;
   const xcb_atom_t state = atom(c, "_NET_WM_STATE");
   const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
   const xcb_atom_t skipPager = atom(c, "_NET_WM_STATE_SKIP_PAGER");
