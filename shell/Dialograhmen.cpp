@@ -1,5 +1,6 @@
 #include "shell/Dialograhmen.h"
 
+#include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/PictureButton.h"
 #include "shell/mod_Funktionen.h"
@@ -38,4 +39,42 @@ void Skalieren(plat::Control* Element) {
 
 void Position_Skalieren(plat::Control* Element) {
   Element->Move(Element->Left() * Skalierung, Element->Top() * Skalierung);
+}
+
+void Panel_Einpassen(plat::Form& Fenster, plat::PictureBox* Titel, plat::PictureBox* Panel,
+                     double Zusatz_Breite, double Zusatz_Hoehe) {
+  const double Oben = Titel->Height() / 1.1;
+  Panel->Move(Panel->Left(), Oben, Panel->Width() * Skalierung, Panel->Height() * Skalierung);
+  Fenster.Move(Fenster.Left(), Fenster.Top(), Panel->Width() + Zusatz_Breite,
+               Oben + Panel->Height() + Zusatz_Hoehe);
+}
+
+void Panelrahmen_Aufbauen(plat::Form& Fenster, plat::PictureBox* Titel, plat::PictureBox* Panel,
+                          plat::PictureButton* Schliessen, const QString& Ueberschrift, double Zusatz_Breite,
+                          double Zusatz_Hoehe) {
+  Titelleiste_Aufbauen(Titel, true);
+  Panel_Einpassen(Fenster, Titel, Panel, Zusatz_Breite, Zusatz_Hoehe);
+  Titel_Beschriften(Titel, Ueberschrift, plat::rgb(255, 255, 255));
+  if (Schliessen) Schliessen_Platzieren(Schliessen, Fenster.Width());
+}
+
+void Fensterrahmen_Aufbauen(plat::Form& Fenster, plat::PictureBox* Titel, plat::PictureButton* Schliessen,
+                            const QString& Ueberschrift) {
+  Fenster.Move(Fenster.Left(), Fenster.Top(), Fenster.Width() * Skalierung, Fenster.Height() * Skalierung);
+  Titel->Move(0, 0);
+  Titelleiste_Aufbauen(Titel, true);
+  Titel_Beschriften(Titel, Ueberschrift, plat::rgb(255, 255, 255));
+  if (Schliessen) Schliessen_Platzieren(Schliessen, Fenster.Width());
+}
+
+void Titelleiste_Ziehen::Druecken(double X, double Y) {
+  Zieht_ = true;
+  Griff_X_ = X;
+  Griff_Y_ = Y;
+}
+
+void Titelleiste_Ziehen::Bewegen(plat::Form& Fenster, double X, double Y) {
+  if (!Zieht_) return;
+  Fenster.Move(Fenster.Left() + X - Griff_X_, Fenster.Top() + Y - Griff_Y_);
+  Fenster.Refresh();
 }

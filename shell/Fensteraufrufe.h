@@ -114,6 +114,9 @@ struct Fensteraufrufe {
   // Start page (startpage).
   Fensteraufruf<void()> Startseite_Zeigen{"frm_Startseite.Show"};
   Fensteraufruf<void()> Startseite_Refresh{"frm_Startseite.Startseite_Refresh"};
+  // Unloads the start page when it is loaded (a window that opened an entry
+  // in the main window leaves the pages behind it).
+  Fensteraufruf<void()> Startseite_Entladen{"frm_Startseite.Unload"};
   // Calendar sheet (startpage), modal over the owner.
   Fensteraufruf<void(plat::Form* Besitzer)> Kalendarium_Zeigen{"frm_Kalendarium.ShowModal"};
 
@@ -127,25 +130,38 @@ struct Fensteraufrufe {
   Fensteraufruf<void(plat::Form* Besitzer)> Drucken_Zeigen{"frm_Drucken.ShowModal"};
   Fensteraufruf<void(plat::Form* Besitzer)> Lesezeichen_Zeigen{"frm_Lesezeichen.ShowModal"};
   Fensteraufruf<void(plat::Form* Besitzer)> Referate_Assistent_Zeigen{"frm_Referate_Assistent.ShowModal"};
-  // The save dialog with its name field SD_Name set, after the dialog's load,
-  // to the name given (the main window's editor proposes the heading as shown).
-  Fensteraufruf<void(plat::Form* Besitzer, const QString& SD_Name)> Speichern_Zeigen_mit_Name{
-      "frm_Speichern.ShowModal mit SD_Name"};
-  // The article window in text mode (its Seite.Tag empty): Artikel_Text
-  // (markup) rendered from its first line under Artikel_Ueberschrift, shown
-  // modally over the owner; returns when the window has unloaded itself. The
-  // caller draws its own page anew afterwards (the renderer's store was taken).
-  Fensteraufruf<void(plat::Form* Besitzer, const QString& Artikel_Text, const QString& Artikel_Ueberschrift)>
-      Artikel_Text_Zeigen{"frm_Artikel.Text_Zeigen"};
   // The timed info box with the given text (empty: the dedication box of the
   // hidden mode); owner nullptr for none.
   Fensteraufruf<void(plat::Form* Besitzer, const QString& Text)> Info_Ausdruck_Zeigen{
       "frm_Info_Ausdruck.ShowModal"};
+  // The save dialog with a name of the caller's in SD_Name (the editor's
+  // save question puts the headline there).
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& SD_Name)> Speichern_mit_Namen_Zeigen{
+      "frm_Speichern.SD_Name_ShowModal"};
+  // The print preview of the calendar sheet: with Kalenderblatt_drucken set
+  // around it, the sheet's markup goes through the preview's rich-text box
+  // into Ausdruck.rtf, which the preview loads and shows modally from page 1.
+  Fensteraufruf<void(plat::Form* Besitzer, const QString& Markup)> Kalenderblatt_Drucken{
+      "frm_Drucken.Kalenderblatt_Drucken"};
+  // The separate article window: loads it hidden and fills it with an entry
+  // (by its ID) or with a text in article markup under a headline; Move puts
+  // the loaded window elsewhere (twips of the screen); ShowModal returns when
+  // it has closed, after its close button or a followed article link.
+  Fensteraufruf<void(long ID)> Artikel_Anzeigen{"frm_Artikel.Artikel_Anzeigen"};
+  Fensteraufruf<void(const QString& Artikel_Text, const QString& Artikel_Ueberschrift)> Artikel_Text_Anzeigen{
+      "frm_Artikel.Text_Anzeigen"};
+  Fensteraufruf<void(double Links, double Oben)> Artikel_Move{"frm_Artikel.Move"};
+  Fensteraufruf<void(plat::Form* Besitzer)> Artikel_Zeigen{"frm_Artikel.ShowModal"};
 
   // Topic pages (topicpages): prepares the page whose table RS_Hotspot_Seite
   // holds; false when that failed. Then the page is shown modeless.
   Fensteraufruf<bool()> Hotspot_Seite_Initialisieren{"frm_HotSpot.Hotspot_Seite_Initialisieren"};
   Fensteraufruf<void()> Hotspot_Zeigen{"frm_HotSpot.Show"};
+  // Unloads the topic page when it is loaded.
+  Fensteraufruf<void()> Hotspot_Entladen{"frm_HotSpot.Unload"};
+
+  // Quiz (quiz): unloads the quiz window when it is loaded.
+  Fensteraufruf<void()> QuizFrage_Entladen{"frm_QuizFrage.Unload"};
 
   // Video window (topicpages): shows the whole "AVI" request; returns when the
   // video window has closed.
@@ -157,6 +173,21 @@ struct Fensteraufrufe {
   Fensteraufruf<void()> Diashow_Zeigen{"frm_Diashow.Show"};
   Fensteraufruf<void(bool Ein)> Diashow_Dia_Timer{"frm_Diashow.Dia_Timer"};
   Fensteraufruf<void()> Diashow_Anzeigen{"frm_Diashow.Diashow_Anzeigen"};
+
+  // Quiz (quiz): the quiz from the main window; and the quiz page's procedures
+  // by which the start page starts a game on its question of the day (the page
+  // loaded and hidden, its set-up options, its question area shown, the
+  // current row of RS_Quizfragen displayed and started, the page shown).
+  Fensteraufruf<void()> Quiz_starten{"mod_Quiz.Quiz_starten"};
+  Fensteraufruf<void()> Quiz_Hide{"frm_QuizFrage.Hide"};
+  Fensteraufruf<void()> Quiz_Show{"frm_QuizFrage.Show"};
+  Fensteraufruf<void(int Index)> Quiz_lbl_Fragenzahl_Click{"frm_QuizFrage.lbl_Fragenzahl_Click"};
+  Fensteraufruf<void(int Index)> Quiz_lbl_Spielerzahl_Click{"frm_QuizFrage.lbl_Spielerzahl_Click"};
+  Fensteraufruf<void(int Index)> Quiz_lbl_Zeit_Click{"frm_QuizFrage.lbl_Zeit_Click"};
+  Fensteraufruf<void()> Quiz_lbl_AusAn_Click{"frm_QuizFrage.lbl_AusAn_Click"};
+  Fensteraufruf<void()> Quiz_Fragen_Container_Zeigen{"frm_QuizFrage.Fragen_Container.Show"};
+  Fensteraufruf<void()> Quiz_Frage_anzeigen{"frm_QuizFrage.Frage_anzeigen"};
+  Fensteraufruf<void()> Quiz_Frage_starten{"frm_QuizFrage.Frage_starten"};
 };
 
 inline Fensteraufrufe Aufrufe;

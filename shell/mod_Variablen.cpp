@@ -45,6 +45,7 @@ void Variablen_Zuruecksetzen() {
   Englisch_Richtung = QStringLiteral("Englisch");
   Zuruecksetzen(Antwort_Ja, Beenden_offen, Aktive_Seite, Minimieren_laeuft, Naechstes_Lexikon,
                 Listenposition_halten, Sondermodus_Kennung);
+  Zuruecksetzen(Referat_speichern, Referat_drucken, Kalenderblatt_drucken);
 
   Zuruecksetzen(Nur_Neuzeichnen, Artikel_Startzeile, Artikel_Zeilenzahl, Artikel_Sichtzeilen, Sprungziele,
                 Seiten_Textfarbe, Links_Gesperrt);
@@ -54,6 +55,16 @@ void Variablen_Zuruecksetzen() {
   Zuruecksetzen(Hauptfenster_Handle, Listen_Schriftgroesse, Submenu_Schriftgroesse, Submenu_Zeilenhoehe,
                 Listen_Scrollrichtung, Artikel_Scrollrichtung, Zusatz_Hintergrundfarbe);
   Darstellung_Bereit = true;
+
+  Zuruecksetzen(RS_Quizfragen, DB_Quiz);
+  Spielerzahl = 1;
+  Fragen_pro_Spieler = 10;
+  Zeit_pro_Frage = 30;
+  Sound_an = true;
+  Name_Spieler1 = QStringLiteral("Spieler 1");
+  Name_Spieler2 = QStringLiteral("Spieler 2");
+  Zuruecksetzen(Aktueller_Spieler, Restfragen_Spieler1, Restfragen_Spieler2, Punkte_Spieler1, Punkte_Spieler2,
+                Richtig_Spieler1, Richtig_Spieler2, Restzeit_Zehntel, Frage_laeuft);
 
   MM_Takt.store(0);
 }

@@ -99,6 +99,12 @@ inline QString Englisch_Richtung = QStringLiteral("Englisch");
 inline QString Naechstes_Lexikon;
 inline bool Listenposition_halten = false;
 inline QString Sondermodus_Kennung;
+// Set by their callers right around the modal showing of the save dialog and
+// the print preview: the dialog then takes the paper manager's editor or the
+// calendar's Ausdruck.rtf instead of the main window's article.
+inline bool Referat_speichern = false;
+inline bool Referat_drucken = false;
+inline bool Kalenderblatt_drucken = false;
 
 // --- Renderer state shared with the scroll handlers ---
 inline int Nur_Neuzeichnen = 0;
@@ -120,6 +126,25 @@ inline int Listen_Scrollrichtung = 0;
 inline int Artikel_Scrollrichtung = 0;
 inline bool Darstellung_Bereit = true;
 inline long Zusatz_Hintergrundfarbe = 0;
+
+// --- Quiz: the question store and the state of the game ---
+inline std::shared_ptr<plat::Database> DB_Quiz;
+inline std::shared_ptr<plat::Recordset> RS_Quizfragen;  // its current row is the question on screen
+inline int Spielerzahl = 1;
+inline int Fragen_pro_Spieler = 10;
+inline int Zeit_pro_Frage = 30;  // seconds
+inline bool Sound_an = true;
+inline QString Name_Spieler1 = QStringLiteral("Spieler 1");
+inline QString Name_Spieler2 = QStringLiteral("Spieler 2");
+inline int Aktueller_Spieler = 0;  // 1 or 2; 0 while no game is under way
+inline int Restfragen_Spieler1 = 0;
+inline int Restfragen_Spieler2 = 0;
+inline float Punkte_Spieler1 = 0;  // always equal to Richtig_Spieler1
+inline float Punkte_Spieler2 = 0;
+inline float Richtig_Spieler1 = 0;
+inline float Richtig_Spieler2 = 0;
+inline float Restzeit_Zehntel = 0;
+inline bool Frage_laeuft = false;  // the countdown runs and an answer is accepted
 
 // --- Multimedia timer: the only state touched from the timer's thread ---
 // Ticks of MM_Takt_Rueckruf; the slide show reads and resets it (load, store).

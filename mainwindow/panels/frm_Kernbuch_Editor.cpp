@@ -83,7 +83,7 @@ void frm_Kernbuch::Editor_Schliessen() {
     frage.ShowModal(this);
     // Saved or not, the changes are gone once the editor closes.
     try {
-      if (Antwort_Ja) Aufrufe.Speichern_Zeigen_mit_Name(this, Headline->Caption());
+      if (Antwort_Ja) Aufrufe.Speichern_mit_Namen_Zeigen(this, Headline->Caption());
     } catch (...) {
       TXC1->setTag(QString());
       schliessen();

@@ -55,7 +55,8 @@ void frm_Kernbuch::Aktuelles_Zeigen() {
   const QString ueberschrift = plat::asText(note->Field(QStringLiteral("Ueberschrift")));
   const int vorher = Nur_Neuzeichnen;
   Nur_Neuzeichnen = 0;
-  Aufrufe.Artikel_Text_Zeigen(this, text, ueberschrift);
+  Aufrufe.Artikel_Text_Anzeigen(text, ueberschrift);
+  Aufrufe.Artikel_Zeigen(this);
   // The note's page took the renderer's store: the article is laid out anew.
   Artikel_Anzeigen();
   Nur_Neuzeichnen = vorher;

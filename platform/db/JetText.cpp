@@ -4,6 +4,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 
 #include "platform/db/DbError.h"
@@ -140,10 +141,13 @@ int compareLoweredUtf8(const char* a, int alen, const char* b, int blen) {
 
 // Decodes UTF-8 and lowers every character.
 void decodeLower(const char* s, int len, std::u32string& out) {
-  out.clear();
+  // At most one character per byte; written in place, then cut to size.
+  out.resize(size_t(len));
   auto p = reinterpret_cast<const unsigned char*>(s);
   const auto end = p + len;
-  while (p < end) out.push_back(lower(decodeOne(p, end)));
+  size_t n = 0;
+  while (p < end) out[n++] = lower(decodeOne(p, end));
+  out.resize(n);
 }
 
 std::u32string lowerCodes(const QString& s) {
@@ -252,6 +256,16 @@ LikePattern::LikePattern(const std::u32string& p) {
       items_.push_back(lit);
     }
   }
+  runs_.resize(items_.size());
+  skips_.resize(items_.size());
+  for (size_t k = 1; k < items_.size(); ++k) {
+    if (items_[k - 1].kind != Item::Star) continue;
+    std::u32string& run = runs_[k];
+    for (size_t j = k; j < items_.size() && items_[j].kind == Item::Literal; ++j) run.push_back(items_[j].ch);
+    skips_[k].fill(std::uint32_t(run.size()));
+    for (size_t j = 0; j + 1 < run.size(); ++j)
+      if (run[j] < 256) skips_[k][run[j]] = std::uint32_t(run.size() - 1 - j);
+  }
 }
 
 bool LikePattern::matchItem(const Item& item, char32_t c) const {
@@ -278,20 +292,44 @@ bool LikePattern::matchItem(const Item& item, char32_t c) const {
   return false;
 }
 
+// Boyer-Moore-Horspool: compares at the run's last character and moves on by
+// its distance from the run's end.
+size_t LikePattern::findRun(const std::u32string& text, size_t s, size_t p) const {
+  if (p >= runs_.size() || runs_[p].empty()) return s;
+  const std::u32string& run = runs_[p];
+  const size_t len = run.size(), n = text.size();
+  const char32_t last = run[len - 1];
+  for (size_t i = s; i + len <= n;) {
+    const char32_t c = text[i + len - 1];
+    if (c == last && std::equal(run.begin(), run.end() - 1, text.begin() + ptrdiff_t(i))) return i;
+    if (c < 256) {
+      i += skips_[p][c];
+    } else {
+      const size_t j = len == 1 ? std::u32string::npos : run.find_last_of(c, len - 2);
+      i += j == std::u32string::npos ? len : len - 1 - j;
+    }
+  }
+  return std::u32string::npos;
+}
+
 // Wildcard match with backtracking to the last star only: O(text x pattern).
+// After a star the text is searched for the literals that follow it, so a
+// long text is not tried at every position.
 bool LikePattern::matchCodes(const std::u32string& text) const {
   const size_t n = text.size(), m = items_.size();
   size_t p = 0, s = 0, starP = SIZE_MAX, starS = 0;
   while (s < n) {
     if (p < m && items_[p].kind == Item::Star) {
       starP = p++;
-      starS = s;
+      starS = s = findRun(text, s, p);
+      if (s == std::u32string::npos) return false;
     } else if (p < m && matchItem(items_[p], text[s])) {
       ++p;
       ++s;
     } else if (starP != SIZE_MAX) {
       p = starP + 1;
-      s = ++starS;
+      starS = s = findRun(text, starS + 1, p);
+      if (s == std::u32string::npos) return false;
     } else {
       return false;
     }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +46,15 @@ class LikePattern {
   explicit LikePattern(const std::u32string& pattern);
   bool matchItem(const Item& item, char32_t c) const;
   bool matchCodes(const std::u32string& text) const;
+  // Where the run of literals at item p occurs in text from position s on;
+  // npos when it does not.
+  size_t findRun(const std::u32string& text, size_t s, size_t p) const;
   std::vector<Item> items_;
+  // For each item that begins a run of literals after a star: the run's
+  // characters, and how far a search may move on when the text's character
+  // under the run's last one is c (c < 256; others are looked up in the run).
+  std::vector<std::u32string> runs_;
+  std::vector<std::array<std::uint32_t, 256>> skips_;
 };
 
 // For "column LIKE pattern": texts lo and hi with lo <= every match < hi in

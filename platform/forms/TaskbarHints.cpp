@@ -22,7 +22,7 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
 void keepOutOfTaskbar(QWidget* window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !window) return;
-  // Without an X connection (the offscreen platform) there is no task bar to keep out of.
+  // Without an X server (the offscreen platform) there is no connection.
   xcb_connection_t* c = x11->connection();
   if (!c) return;
   const xcb_atom_t state = atom(c, "_NET_WM_STATE");

@@ -106,6 +106,31 @@ TEST(JetText, PatternsOnLongTextsStayLinear) {
   EXPECT_TRUE(jet::LikePattern("*a*a*a*b").matches(text));
 }
 
+TEST(JetText, LiteralsAfterAStarAreFoundWhereverTheyStand) {
+  struct Case {
+    const char* pattern;
+    const char* text;
+    bool match;
+  };
+  const Case cases[] = {
+      {"* ab *", " xab ab ", true},      // a first near-match before the real one
+      {"*aab", "aaab", true},            // the run overlaps itself
+      {"*abab*", "abaabab", true},       //
+      {"*abc", "ab", false},             // text shorter than the run
+      {"*a", "", false},                 //
+      {"*größe*", "die GRÖßE", true},    // letters beyond ASCII, in either case
+      {"*größe*", "die GRÖSSE", false},  //
+      {"*öl", "Heizöl", true},           //
+      {"* h?us *", " ein Haus ", true},  // the run stops at the wildcard
+      {"* h?us *", " ein Hus ", false},  //
+      {"*x*y", "xxxxy", true},           //
+      {"*x*y", "yyyyx", false},          //
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(jet::LikePattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.text)), c.match)
+        << c.pattern << " / " << c.text;
+}
+
 // --- Criteria against rows --------------------------------------------------------
 
 class JetCriteria : public DbTest, public ::testing::WithParamInterface<bool> {

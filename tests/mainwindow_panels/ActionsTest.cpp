@@ -105,10 +105,12 @@ TEST_F(ActionsTest, SendingWritesTheMailPageWithTheHeadingAndPlainText) {
 TEST_F(ActionsTest, TheNoteOpensInTheArticleWindowAndThePageIsDrawnAnew) {
   QString text, ueberschrift;
   plat::Form* besitzer = nullptr;
-  auto g = Aufrufe.Artikel_Text_Zeigen.Ersetzen([&](plat::Form* f, const QString& t, const QString& u) {
-    besitzer = f;
+  auto g = Aufrufe.Artikel_Text_Anzeigen.Ersetzen([&](const QString& t, const QString& u) {
     text = t;
     ueberschrift = u;
+  });
+  auto z = Aufrufe.Artikel_Zeigen.Ersetzen([&](plat::Form* f) {
+    besitzer = f;
     // The note's page takes the renderer's store over.
     Artikel_Startzeile = 7;
     Nur_Neuzeichnen = 1;

@@ -42,11 +42,12 @@ class EditorTest : public PanelsTest {
       EXPECT_EQ(f, &K());
       gespeichert << QString();
     });
-    speichern_mit_Name.emplace(Aufrufe.Speichern_Zeigen_mit_Name, [this](plat::Form* f, const QString& name) {
-      EXPECT_EQ(f, &K());
-      EXPECT_TRUE(K().TXC1->isVisible() || !K().TXC1->isHidden());
-      gespeichert << name;
-    });
+    speichern_mit_Name.emplace(Aufrufe.Speichern_mit_Namen_Zeigen,
+                               [this](plat::Form* f, const QString& name) {
+                                 EXPECT_EQ(f, &K());
+                                 EXPECT_TRUE(K().TXC1->isVisible() || !K().TXC1->isHidden());
+                                 gespeichert << name;
+                               });
     drucken.emplace(Aufrufe.Drucken_Zeigen, [this](plat::Form*) { ++gedruckt; });
   }
   void TearDown() override {

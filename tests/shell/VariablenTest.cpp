@@ -36,6 +36,12 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
   Hauptfenster_Handle = 5;
   Listen_Scrollrichtung = -1;
   MM_Takt.store(17);
+  Referat_speichern = Referat_drucken = Kalenderblatt_drucken = true;
+  Spielerzahl = 2;
+  Sound_an = false;
+  Name_Spieler2 = QStringLiteral("Igel");
+  Punkte_Spieler1 = 4;
+  Frage_laeuft = true;
 
   Variablen_Zuruecksetzen();
 
@@ -49,6 +55,7 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
         &Sondermodus_Kennung})
     EXPECT_TRUE(s->isEmpty()) << s->toStdString();
   EXPECT_EQ(Bildschirm_Breite, 0);
+  EXPECT_FALSE(Referat_speichern || Referat_drucken || Kalenderblatt_drucken);
   EXPECT_EQ(Twips_pro_Pixel, 15);
   EXPECT_EQ(Design_Breite, 800);
   EXPECT_EQ(Design_Hoehe, 600);
@@ -58,6 +65,11 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
   EXPECT_EQ(Titelleiste_Schriftgroesse, 10);
   EXPECT_EQ(Lexikon_Farbtabelle1, (std::array<long, 11>{}));
   EXPECT_EQ(Lexikon_Farbe2, 0);
+  EXPECT_EQ(Spielerzahl, 1);
+  EXPECT_TRUE(Sound_an);
+  EXPECT_EQ(Name_Spieler2, QStringLiteral("Spieler 2"));
+  EXPECT_EQ(Punkte_Spieler1, 0);
+  EXPECT_FALSE(Frage_laeuft);
   EXPECT_EQ(Medienauswahl, (std::array<bool, 7>{}));
   EXPECT_TRUE(Verlauf_Liste[3].Text.isEmpty());
   EXPECT_EQ(Verlauf_Anzahl, 0);

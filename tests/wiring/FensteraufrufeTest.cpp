@@ -17,23 +17,8 @@ namespace {
 const QStringList Noch_nicht_gebaut = {
     "frm_Startseite.Show",
     "frm_Startseite.Startseite_Refresh",
+    "frm_Startseite.Unload",
     "frm_Kalendarium.ShowModal",
-    "frm_Suchen.ShowModal",
-    "frm_Filtern.ShowModal",
-    "frm_Spezielle_Suche.ShowModal",
-    "frm_Speichern.ShowModal",
-    "frm_Speichern.ShowModal mit SD_Name",
-    "frm_Drucken.ShowModal",
-    "frm_Lesezeichen.ShowModal",
-    "frm_Referate_Assistent.ShowModal",
-    "frm_Artikel.Text_Zeigen",
-    "frm_Info_Ausdruck.ShowModal",
-    "frm_HotSpot.Hotspot_Seite_Initialisieren",
-    "frm_HotSpot.Show",
-    "frm_Video.Form_Spezifizieren",
-    "frm_Diashow.Show",
-    "frm_Diashow.Dia_Timer",
-    "frm_Diashow.Diashow_Anzeigen",
 };
 
 TEST(Fensteraufrufe, EveryLinkedLibraryRegistersItsWindows) {

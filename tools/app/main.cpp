@@ -1,6 +1,6 @@
 // Installation_Erstellen: writes the sample installation into a folder.
 //
-//   Installation_Erstellen <Ordner> [--edition N] [--scale N [--scale-section Spalte]]
+//   Installation_Erstellen <Ordner> [--edition N] [--scale N [--scale-section Spalte] [--scale-words N]]
 //                          [--update-zip <Datei>]
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,18 +19,21 @@ struct Options {
   QString edition;
   int scale = 0;
   QString scaleSection = QStringLiteral("kernbuch");
+  int scaleWords = 0;
   QString updateZip;
 };
 
 void print(FILE* out, const QString& text) { std::fputs(qPrintable(text + '\n'), out); }
 
 const char* const kUsage =
-    "Aufruf: Installation_Erstellen <Ordner> [--edition 1-6] [--scale Anzahl [--scale-section Spalte]]\n"
+    "Aufruf: Installation_Erstellen <Ordner> [--edition 1-6] [--scale Anzahl [--scale-section Spalte]\n"
+    "                               [--scale-words Anzahl]]\n"
     "                               [--update-zip <Datei>]\n"
     "Schreibt die Beispielinstallation in den Ordner (ein vorhandener Installationsordner wird ersetzt).\n"
     "--edition        Ausgabe in Programm.Programm_Version (Vorgabe 3: alle Lexika)\n"
     "--scale          fügt so viele erzeugte Stichwörter mit Artikeln hinzu (für Messungen)\n"
     "--scale-section  Lexikon-Spalte der erzeugten Stichwörter (Vorgabe kernbuch)\n"
+    "--scale-words    ungefähre Wortzahl deutschen Fließtexts je erzeugtem Artikel (Vorgabe 0: zwei Sätze)\n"
     "--update-zip     schreibt außerdem ein Update-Archiv update.zip an diese Stelle";
 
 Options parse(const QStringList& args) {
@@ -51,6 +54,10 @@ Options parse(const QStringList& args) {
       if (!ok || o.scale < 0) throw plat::Error(QStringLiteral("--scale erwartet eine Anzahl."));
     } else if (a == QLatin1String("--scale-section")) {
       o.scaleSection = value();
+    } else if (a == QLatin1String("--scale-words")) {
+      bool ok = false;
+      o.scaleWords = value().toInt(&ok);
+      if (!ok || o.scaleWords < 0) throw plat::Error(QStringLiteral("--scale-words erwartet eine Anzahl."));
     } else if (a == QLatin1String("--update-zip")) {
       o.updateZip = value();
     } else if (a.startsWith(QLatin1String("--")) || !o.folder.isEmpty()) {
@@ -68,7 +75,7 @@ void buildInstallation(const Options& o) {
   timer.start();
   tools::InstallationBuilder b(o.folder);
   if (!o.edition.isEmpty()) b.setEdition(o.edition);
-  b.addGeneratedHeadwords(o.scale, o.scaleSection);
+  b.addGeneratedHeadwords(o.scale, o.scaleSection, o.scaleWords);
   b.build();
   print(stdout, QStringLiteral("Installation in %1 geschrieben (%2 Stichwörter, %3 ms).")
                     .arg(b.folder())

@@ -15,7 +15,10 @@ QString generatedHeadword(int n);
 
 // Writes `count` entries with the IDs firstId, firstId + 1, ...: their rows of
 // `Lexikon_Druckwort` (section column `section` set), `Lexikon_Artikel` and
-// `Volltextsuche`. The caller holds the transaction.
-void writeGeneratedHeadwords(plat::Database& db, qint64 firstId, int count, const QString& section);
+// `Volltextsuche`. With `words` > 0 each article goes on with German prose of
+// about that many words (for measuring the full-text search on realistic
+// text). The caller holds the transaction.
+void writeGeneratedHeadwords(plat::Database& db, qint64 firstId, int count, const QString& section,
+                             int words = 0);
 
 }  // namespace tools

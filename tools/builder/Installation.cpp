@@ -6,6 +6,8 @@
 #include <QFileInfo>
 
 #include "platform/core/Error.h"
+#include "platform/db/Database.h"
+#include "platform/db/TextIndex.h"
 #include "tools/builder/DbWriter.h"
 #include "tools/builder/Files.h"
 #include "tools/builder/Generated.h"
@@ -73,6 +75,11 @@ InstallationBuilder& InstallationBuilder::setProgramDir(const QString& dir) {
 
 InstallationBuilder& InstallationBuilder::withBitmaps(bool on) {
   bitmaps_ = on;
+  return *this;
+}
+
+InstallationBuilder& InstallationBuilder::withFullTextIndex(bool on) {
+  fullTextIndex_ = on;
   return *this;
 }
 
@@ -314,14 +321,14 @@ void InstallationBuilder::addHelpTopic(const QString& thema, int sort, const QSt
   addFile(QStringLiteral("Support/") + datei, rtfWriter(title, paragraphs));
 }
 
-void InstallationBuilder::addGeneratedHeadwords(int count, const QString& section) {
+void InstallationBuilder::addGeneratedHeadwords(int count, const QString& section, int words) {
   const TableDef* headwords = findTable(Db::Lexikon, QStringLiteral("Lexikon_Druckwort"));
   const FieldDef* column = findField(headwords->fields, section);
   if (!column || column->type != FieldType::YesNo)
     throw plat::Error(
         QStringLiteral("„%1“ ist keine Spalte eines Lexikons in Lexikon_Druckwort.").arg(section));
   if (count <= 0) return;
-  generated_.push_back({nextArticleId_, count, column->name});
+  generated_.push_back({nextArticleId_, count, column->name, words});
   nextArticleId_ += count;
 }
 
@@ -380,9 +387,17 @@ void InstallationBuilder::writeDatabase(Db db) const {
   std::function<void(plat::Database&)> extra;
   if (db == Db::Lexikon && !generated_.empty())
     extra = [this](plat::Database& file) {
-      for (const Generated& g : generated_) writeGeneratedHeadwords(file, g.firstId, g.count, g.section);
+      for (const Generated& g : generated_)
+        writeGeneratedHeadwords(file, g.firstId, g.count, g.section, g.words);
     };
-  writeDatabaseFile(QDir(folder_).filePath(fileName(db)), setting(passwordKey(db)), specs, extra);
+  const QString path = QDir(folder_).filePath(fileName(db));
+  writeDatabaseFile(path, setting(passwordKey(db)), specs, extra);
+  if (db == Db::Lexikon && fullTextIndex_) {
+    auto file = plat::Database::open(path, false, false, QStringLiteral(";pwd=") + setting(passwordKey(db)));
+    plat::createTextIndex(*file, QStringLiteral("Volltextsuche_Index"), QStringLiteral("Volltextsuche"),
+                          QStringLiteral("ID"), QStringLiteral("Artikel_NurText"));
+    file->Close();
+  }
 }
 
 void InstallationBuilder::writeFiles() const {

@@ -116,6 +116,9 @@ class InstallationBuilder {
   InstallationBuilder& setProgramDir(const QString& dir);
   // Window bitmaps (both resolution folders, start picture, quiz bitmaps); on by default.
   InstallationBuilder& withBitmaps(bool on);
+  // The full-text index beside `Volltextsuche` that the full-text search
+  // finds its candidate rows with; on by default.
+  InstallationBuilder& withFullTextIndex(bool on);
 
   // --- Rows ---
   qint64 addHeadword(const Headword& h);
@@ -143,8 +146,9 @@ class InstallationBuilder {
   // A help or imprint topic ("Hilfe" or "Impressum") with its RTF file in Support.
   void addHelpTopic(const QString& thema, int sort, const QString& hilfethema, const QString& datei,
                     const QString& title, const QStringList& paragraphs);
-  // N generated headwords of one section with articles and full-text rows (for benchmarks).
-  void addGeneratedHeadwords(int count, const QString& section = QStringLiteral("kernbuch"));
+  // N generated headwords of one section with articles and full-text rows (for
+  // benchmarks); with `words` > 0 the articles hold about that many words of prose.
+  void addGeneratedHeadwords(int count, const QString& section = QStringLiteral("kernbuch"), int words = 0);
 
   // Any row of a fixed table, a topic page or a slide-show table.
   void addRow(Db db, const QString& table, const Row& row);
@@ -186,12 +190,14 @@ class InstallationBuilder {
     qint64 firstId;
     int count;
     QString section;
+    int words;
   };
 
   QString folder_;
   QString programDir_;
   std::vector<Generated> generated_;
   bool bitmaps_ = true;
+  bool fullTextIndex_ = true;
   std::vector<std::pair<QString, QString>> settings_;
   std::map<std::pair<Db, QString>, TableRows> tables_;
   std::vector<std::pair<Db, QString>> tableOrder_;

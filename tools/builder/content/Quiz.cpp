@@ -18,7 +18,7 @@ struct Question {
   const char* falsch[3];
   const char* pic;
   const char* snd;
-  const char* info;  // "[[...]]" become links; a text with links gets the prefix "Im Lexikon:"
+  const char* info;  // "[[...]]" become links; the quiz page puts "Im Lexikon:" above a text with links
 };
 
 const Question kQuestions[] = {
@@ -245,8 +245,7 @@ const Question kQuestions[] = {
 void addQuiz(InstallationBuilder& b, const Ids& ids) {
   QStringList pictures, sounds;
   for (const Question& q : kQuestions) {
-    QString info = ids.resolve(QString::fromUtf8(q.info));
-    if (info.contains(QLatin1String("<L_"))) info = QStringLiteral("<B_K>Im Lexikon:<D><NZ>") + info;
+    const QString info = ids.resolve(QString::fromUtf8(q.info));
     b.addQuizQuestion({.frage = QString::fromUtf8(q.frage),
                        .richtig = QString::fromUtf8(q.richtig),
                        .falsch1 = QString::fromUtf8(q.falsch[0]),

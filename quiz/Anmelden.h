@@ -1,0 +1,4 @@
+// Sets the window registry entries that the quiz offers to other subsystems.
+#pragma once
+
+void Quiz_Anmelden();

@@ -1,0 +1,222 @@
+// Memos and bookmarks: the list and its arrows, creating, editing and
+// deleting memos with every change stored, and the jump into the memo's own
+// section (main, English and foreign-word sections).
+#include "WerkzeugFixture.h"
+#include "articletools/frm_Lesezeichen.h"
+#include "platform/core/Variant.h"
+#include "shell/Fensteraufrufe.h"
+
+namespace {
+
+class LesezeichenTest : public WerkzeugFixture {
+ protected:
+  qint64 Aachen = 0, Berlin = 0;
+  void SetUp() override {
+    WerkzeugFixture::SetUp();
+    Aachen = Eintrag(QStringLiteral("Aachen"), QStringLiteral("Kaiserstadt."));
+    Berlin = Eintrag(QStringLiteral("Berlin"), QStringLiteral("Hauptstadt."));
+  }
+  static frm_Lesezeichen& L() { return frm_Lesezeichen_(); }
+  static QStringList Zeilen() {
+    QStringList z;
+    for (int i = 0; i < 9; ++i)
+      z << (L().Memo_Liste(i)->FontBold() ? QStringLiteral("*") : QString()) + L().Memo_Liste(i)->Caption();
+    while (!z.isEmpty() && z.last().isEmpty()) z.removeLast();
+    return z;
+  }
+  QStringList Texte() {
+    QStringList t;
+    auto rs = DB_Support->OpenRecordset(QStringLiteral("SELECT * FROM Memos ORDER BY Artikel_Druckwort"),
+                                        plat::dbOpenSnapshot);
+    for (; !rs->Eof(); rs->MoveNext())
+      t << plat::asText(rs->Field(QStringLiteral("Artikel_Druckwort"))) + u':' +
+               plat::asText(rs->Field(QStringLiteral("memo_text")));
+    return t;
+  }
+};
+
+TEST_F(LesezeichenTest, EmptyTableThenCreateTypeAndFinish) {
+  Starten_mit_Artikel();  // Aachen
+  L().Load();
+  EXPECT_TRUE(Zeilen().isEmpty());
+  EXPECT_EQ(L().SD_Label(1)->Caption(), QStringLiteral("0 Lesezeichen"));
+  EXPECT_FALSE(L().Memo->Enabled());
+  EXPECT_EQ(L().Anlegen2->Caption(), QStringLiteral("'Aachen'"));
+  L().Bearbeiten->fireClick();
+  L().Loeschen->fireClick();
+  L().Lesezeichen_anspringen->fireClick();
+  EXPECT_TRUE(L().isLoaded());
+  EXPECT_FALSE(L().Memo->Enabled());
+  L().Anlegen->fireClick();
+  EXPECT_EQ(L().Anlegen->Caption(), QStringLiteral("Memo abschliessen"));
+  EXPECT_EQ(L().SD_Label(0)->Caption(), QStringLiteral("Memo Text eingeben.."));
+  EXPECT_TRUE(L().Memo->Enabled());
+  EXPECT_FALSE(L().Bearbeiten->Enabled());
+  EXPECT_FALSE(L().Loeschen->Enabled());
+  EXPECT_TRUE(L().Anlegen2->Enabled());
+  EXPECT_EQ(Zeilen(), (QStringList{"*Aachen"}));
+  EXPECT_EQ(Texte(), (QStringList{"Aachen:"}));  // stored at once, empty
+  L().Memo->setText(QStringLiteral("K"));
+  L().Memo->setText(QStringLiteral("Karl"));
+  EXPECT_EQ(Texte(), (QStringList{"Aachen:Karl"}));
+  L().Anlegen2->fireClick();  // finishes as well
+  EXPECT_EQ(L().Anlegen->Caption(), QStringLiteral("Lesezeichen anlegen zu"));
+  EXPECT_FALSE(L().Memo->Enabled());
+  EXPECT_TRUE(L().Memo->Text().isEmpty());
+  EXPECT_EQ(Zeilen(), (QStringList{"Aachen"}));
+  EXPECT_EQ(L().SD_Label(1)->Caption(), QStringLiteral("1 Lesezeichen"));
+}
+
+TEST_F(LesezeichenTest, OpensOnTheShownArticlesFirstMemoOrTheTablesFirst) {
+  b.addMemo(QStringLiteral("Kernbuch"), Aachen, QStringLiteral("Aachen"), QStringLiteral("erstes"));
+  b.addMemo(QStringLiteral("Kernbuch"), Berlin, QStringLiteral("Berlin"), QStringLiteral("B1"));
+  b.addMemo(QStringLiteral("Kernbuch"), Berlin, QStringLiteral("Berlin"), QStringLiteral("B2"));
+  b.addMemo(QStringLiteral("Kernbuch"), 999, QStringLiteral("Zug"), QStringLiteral("Z"));
+  Starten_mit_Artikel();
+  frm_Kernbuch_().Liste_Click(1);  // Berlin
+  L().Load();
+  EXPECT_EQ(Zeilen(), (QStringList{"*Berlin", "Berlin", "Zug"}));
+  EXPECT_EQ(L().Memo->Text(), QStringLiteral("B1"));
+  EXPECT_EQ(L().SD_Label(0)->Caption(), QStringLiteral("Memo Text zu 'Berlin'"));
+  EXPECT_EQ(L().SD_Label(1)->Caption(), QStringLiteral("4 Lesezeichen"));
+  L().Memo_Liste(2)->fireClick();
+  EXPECT_EQ(Zeilen(), (QStringList{"Berlin", "Berlin", "*Zug"}));
+  L().Unload();
+  frm_Kernbuch_().Seite->setTag(QStringLiteral("12345"));  // an article without a memo
+  L().Load();
+  EXPECT_EQ(Zeilen().first(), QStringLiteral("*Aachen"));
+  EXPECT_EQ(L().Memo->Text(), QStringLiteral("erstes"));
+}
+
+TEST_F(LesezeichenTest, ArrowsStopAtTheEndsAndTheRepeatMovesOneRowPerTick) {
+  for (int i = 0; i < 12; ++i)
+    b.addMemo(QStringLiteral("Kernbuch"), Aachen, QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')), {});
+  Starten_mit_Artikel();
+  L().Load();
+  for (int i = 0; i < 15; ++i) L().btn_Unten->fireClick();
+  EXPECT_EQ(L().Erste_Memo_Position(), 11);
+  EXPECT_EQ(Zeilen(), (QStringList{"M11"}));
+  for (int i = 0; i < 15; ++i) L().btn_Oben->fireClick();
+  EXPECT_EQ(L().Erste_Memo_Position(), 0);
+  L().btn_Unten->fireMouseDown(1, 0, 1, 1);
+  EXPECT_TRUE(L().Timer1->Enabled());
+  EXPECT_EQ(L().Timer1->Interval(), 100);
+  for (int i = 0; i < 10; ++i) L().Timer1->fireTimer();
+  L().btn_Unten->fireMouseUp(1, 0, 1, 1);
+  EXPECT_FALSE(L().Timer1->Enabled());
+  EXPECT_EQ(L().Erste_Memo_Position(), 10);
+  // While editing the arrows and the repeat do nothing.
+  L().Memo_Liste(0)->fireClick();
+  L().Bearbeiten->fireClick();
+  L().btn_Oben->fireClick();
+  L().btn_Oben->fireMouseDown(1, 0, 1, 1);
+  L().Timer1->fireTimer();
+  EXPECT_EQ(L().Erste_Memo_Position(), 10);
+}
+
+TEST_F(LesezeichenTest, EditingStoresEachChangeAndRowClicksWaitForTheEnd) {
+  b.addMemo(QStringLiteral("Kernbuch"), Aachen, QStringLiteral("Aachen"), QStringLiteral("alt"));
+  b.addMemo(QStringLiteral("Kernbuch"), Berlin, QStringLiteral("Berlin"), QStringLiteral("bleibt"));
+  Starten_mit_Artikel();
+  L().Load();
+  L().Bearbeiten->fireClick();
+  EXPECT_EQ(L().Bearbeiten->Caption(), QStringLiteral("Memo fertigstellen"));
+  EXPECT_FALSE(L().Anlegen->Enabled());
+  EXPECT_FALSE(L().Loeschen->Enabled());
+  L().Memo->setText(QStringLiteral("neu"));
+  EXPECT_EQ(Texte(), (QStringList{"Aachen:neu", "Berlin:bleibt"}));
+  L().Memo_Liste(1)->fireClick();
+  EXPECT_EQ(L().Memo->Text(), QStringLiteral("neu"));
+  L().Bearbeiten->fireClick();
+  EXPECT_EQ(L().Bearbeiten->Caption(), QStringLiteral("Memo bearbeiten"));
+  EXPECT_FALSE(L().Memo->Enabled());
+  EXPECT_TRUE(L().Loeschen->Enabled());
+  EXPECT_EQ(Texte(), (QStringList{"Aachen:neu", "Berlin:bleibt"}));
+}
+
+TEST_F(LesezeichenTest, DeletingTheLastMemoInRowZeroReturnsToTheTop) {
+  b.addMemo(QStringLiteral("Kernbuch"), Aachen, QStringLiteral("Aachen"), QStringLiteral("a"));
+  b.addMemo(QStringLiteral("Kernbuch"), Berlin, QStringLiteral("Berlin"), QStringLiteral("b"));
+  Starten_mit_Artikel();
+  L().Load();
+  L().btn_Unten->fireClick();
+  L().Memo_Liste(0)->fireClick();
+  EXPECT_EQ(L().Memo->Text(), QStringLiteral("b"));
+  L().Loeschen->fireClick();
+  EXPECT_EQ(L().Erste_Memo_Position(), 0);
+  EXPECT_EQ(Zeilen(), (QStringList{"Aachen"}));
+  EXPECT_TRUE(L().Memo->Tag().isEmpty());
+  EXPECT_EQ(Texte(), (QStringList{"Aachen:a"}));
+}
+
+TEST_F(LesezeichenTest, TheJumpOpensTheMemosArticleInItsOwnSection) {
+  const qint64 Dog = b.addEnglish(QStringLiteral("dog"), QChar('E'), QStringLiteral("Hund."));
+  const qint64 Kotau = b.addForeignWord(QStringLiteral("Kotau"), QStringLiteral("Verbeugung."));
+  tools::Headword p;
+  p.druckwort = QStringLiteral("Goethe");
+  p.vorname = QStringLiteral("Johann Wolfgang");
+  p.artikel = QStringLiteral("Dichter.");
+  p.sections = {QStringLiteral("kernbuch"), QStringLiteral("Personenlex")};
+  const qint64 Goethe = b.addHeadword(p);
+  b.addMemo(QStringLiteral("Personenlex"), Goethe, QStringLiteral("Johann Wolfgang Goethe"), {});
+  b.addMemo(QStringLiteral("Englischlex"), Dog, QStringLiteral("dog"), {});
+  b.addMemo(QStringLiteral("Fremdwortlex"), Kotau, QStringLiteral("Kotau"), {});
+  Starten_mit_Artikel();
+  struct Fall {
+    const char* Zeile;
+    const char* Bereich;
+    qint64 ID;
+  };
+  for (const Fall& f : {Fall{"Johann Wolfgang Goethe", "Personenlex", Goethe},
+                        Fall{"dog", "Englischlex", Dog}, Fall{"Kotau", "Fremdwortlex", Kotau}}) {
+    const int Verlauf_vorher = Verlauf_Anzahl;
+    Antworten a;
+    a.formular = [&](plat::Form&) {
+      L().btn_Oben->fireClick();  // the list may open on the shown article's memo
+      L().btn_Oben->fireClick();
+      for (int i = 0; i < 9; ++i)
+        if (L().Memo_Liste(i)->Caption() == QLatin1String(f.Zeile)) L().Memo_Liste(i)->fireClick();
+      L().Lesezeichen_anspringen->fireClick();
+    };
+    Aufrufe.Lesezeichen_Zeigen(&frm_Kernbuch_());
+    EXPECT_FALSE(L().isLoaded());
+    EXPECT_FALSE(Listenposition_halten);
+    EXPECT_EQ(frm_Kernbuch_().Tag(), QString::fromLatin1(f.Bereich));
+    EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), QString::number(f.ID)) << f.Bereich;
+    EXPECT_EQ(Verlauf_Anzahl, Verlauf_vorher + 1);
+  }
+}
+
+TEST_F(LesezeichenTest, PointerShadesOneBoxAndTheListTurnsTheLabelsBlack) {
+  Starten_mit_Artikel();
+  L().Load();
+  const auto Fuellung = [] {
+    QList<long> f;
+    for (int i = 0; i < 4; ++i) f << L().Shape1(i)->FillColor();
+    return f;
+  };
+  const long G = plat::rgb(192, 192, 192), W = plat::rgb(255, 255, 255);
+  L().Bearbeiten->fireMouseMove(0, 0, 1, 1);
+  EXPECT_EQ(Fuellung(), (QList<long>{W, G, W, W}));
+  L().Lesezeichen_anspringen->fireMouseMove(0, 0, 1, 1);
+  EXPECT_EQ(Fuellung(), (QList<long>{W, W, G, W}));
+  L().Memo_Liste(3)->fireMouseMove(0, 0, 1, 1);
+  EXPECT_EQ(Fuellung(), (QList<long>{W, W, G, W}));
+  EXPECT_EQ(L().Loeschen->ForeColor(), plat::rgb(0, 0, 0));
+  L().Lesezeichen_Pic->fireMouseMove(0, 0, 1, 1);
+  EXPECT_EQ(Fuellung(), (QList<long>{W, W, W, W}));
+}
+
+TEST_F(LesezeichenTest, PanelSizeAtTheLargeDesign) {
+  breite = 1024;
+  hoehe = 768;
+  Starten_mit_Artikel();
+  L().Load();
+  EXPECT_NEAR(L().Lesezeichen_Pic->Width(), 6375 * 1.28, 1);
+  EXPECT_NEAR(L().Width(), L().Lesezeichen_Pic->Width(), 15);
+  EXPECT_DOUBLE_EQ(L().Memo->FontSize(), 10);  // the whole part of 8.25 x 1.28
+  EXPECT_NEAR(L().Memo_Liste(2)->Top(), (540 + 600) * 1.28, 1);
+  EXPECT_NEAR(L().Memo_Liste(2)->Height(), 255, 1);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The topic page on the sample installation: opening a START page and the
+// STRIPE panorama, hits, hover pictures, the click tags, panorama steps and
+// limits, history, back, and the page's failures.
+#include <QImage>
+
+#include "Themenseiten_Fixture.h"
+#include "markup/Seite_Darstellen.h"
+#include "platform/forms/MessageBox.h"
+#include "shell/Fensteraufrufe.h"
+#include "shell/frm_CD_Suchen.h"
+#include "shell/frm_Info.h"
+#include "shell/mod_Variablen.h"
+#include "tools/media/Pictures.h"
+
+namespace {
+
+class HotSpotTest : public Themenseiten_Test {};
+
+// The sample page "Die Alpen entdecken": eight hotspots, two rows of four.
+constexpr int Zugspitze_X = 100, Oben_Y = 100, Unten_Y = 300;
+
+TEST_F(HotSpotTest, StartPageOpensFromTheMenuAndReplacesTheMainWindow) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  ASSERT_TRUE(s.isLoaded());
+  EXPECT_TRUE(s.Visible());
+  EXPECT_FALSE(frm_Kernbuch_().isLoaded());
+  // Hover and click entries: five rows with both, three with clicks only.
+  EXPECT_EQ(s.Hotspot_Anzahl, 13 - 1);
+  EXPECT_FALSE(s.pic_Scroll_Container->Visible());
+  EXPECT_EQ(s.HotSpot_Pic->picture().image().width(), 800);
+  // At 1024 x 768 the picture stands centred, 1400 twips lower than designed.
+  EXPECT_DOUBLE_EQ(s.HotSpot_Pic->Left(), 112 * 15);
+  EXPECT_DOUBLE_EQ(s.HotSpot_Pic->Top(), 112 * 15 + 1400);
+  EXPECT_EQ(Verlauf_Liste[size_t(Verlauf_Anzahl - 1)].Lexikon, 8);
+  EXPECT_EQ(Verlauf_Liste[size_t(Verlauf_Anzahl - 1)].Text, QStringLiteral("Die Alpen entdecken"));
+  s.window()->grab().save(Bildpfad(QStringLiteral("themenseite.png")));
+}
+
+TEST_F(HotSpotTest, HitTestUsesStrictEdgesAndTheEarliestEntry) {
+  frm_HotSpot& s = Seite();
+  s.Hotspot_Anzahl = 3;
+  s.Hotspots[0] = {10, 20, 10, 20, 0};
+  s.Hotspots[1] = {15, 40, 15, 40, 1};  // overlaps the first
+  s.Hotspots[2] = {50, 50, 0, 100, 2};  // X1 = X2: never hit
+  struct Fall {
+    int x, y, treffer;
+  } Faelle[] = {{10, 15, -1}, {11, 15, 0}, {19, 19, 0},  {20, 15, -1}, {16, 16, 0},
+                {20, 16, 1},  {39, 39, 1}, {40, 39, -1}, {50, 50, -1}, {0, 0, -1}};
+  for (const Fall& f : Faelle) EXPECT_EQ(s.Hotspot_Treffer(f.x, f.y), f.treffer) << f.x << "," << f.y;
+  s.Hotspot_Anzahl = 1;
+  EXPECT_EQ(s.Hotspot_Treffer(39, 39), -1) << "entries past the count are not looked at";
+}
+
+TEST_F(HotSpotTest, HoverShowsPicturesAtTheirPlacesAndSetsThePointer) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  Zeigen(500, Oben_Y);  // Steinadler: two pictures
+  EXPECT_EQ(s.MM_Pic_Anzahl, 2);
+  plat::PictureBox* a = s.HotSpot_MM_Pic(0);
+  plat::PictureBox* b = s.HotSpot_MM_Pic(1);
+  EXPECT_TRUE(a->Visible());
+  EXPECT_DOUBLE_EQ(a->Left(), 421);
+  EXPECT_DOUBLE_EQ(a->Top(), 191);
+  EXPECT_DOUBLE_EQ(b->Left(), 581);
+  EXPECT_DOUBLE_EQ(a->Height(), a->picture().image().height() - 2) << "the bottom two rows are cut";
+  EXPECT_EQ(s.HotSpot_Pic->MousePointer(), plat::vbArrowQuestion);
+  s.window()->grab().save(Bildpfad(QStringLiteral("hover.png")));
+  // Straight to a hotspot without hover pictures: the others go in the same tick.
+  Zeigen(700, Oben_Y);
+  EXPECT_FALSE(a->Visible());
+  EXPECT_FALSE(b->Visible());
+  EXPECT_EQ(s.MM_Pic_Anzahl, 0);
+  EXPECT_EQ(s.HotSpot_Pic->MousePointer(), plat::vbArrowQuestion);
+  Zeigen(5, 5);
+  EXPECT_EQ(s.HotSpot_Pic->MousePointer(), plat::vbArrow);
+  EXPECT_EQ(a->Tag(), QStringLiteral("-999"));
+}
+
+TEST_F(HotSpotTest, ArticleLinkOpensTheEntryInTheMainWindowWithAHistoryEntry) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  const int vorher = Verlauf_Anzahl;
+  Klick(Zugspitze_X, Oben_Y);
+  EXPECT_FALSE(Seite().isLoaded());
+  frm_Kernbuch& k = frm_Kernbuch_();
+  ASSERT_TRUE(k.isLoaded());
+  EXPECT_TRUE(k.Visible());
+  EXPECT_EQ(k.Seite->Tag(), QString::number(Id_von(QStringLiteral("Zugspitze"))));
+  EXPECT_EQ(Verlauf_Anzahl, vorher + 1);
+}
+
+TEST_F(HotSpotTest, PopUpAndSoundOfOneClickBothActAndThePopUpGoesOnTheSecondMove) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  Klick(500, Oben_Y);  // <POP Steinadler,430,190><SND "HDD:adler.wav" ...>
+  ASSERT_TRUE(s.PopUp_Container->Visible());
+  EXPECT_DOUBLE_EQ(s.PopUp_Container->Left(), 430 * 15 + s.HotSpot_Pic->Left());
+  EXPECT_DOUBLE_EQ(s.PopUp_Container->Top(), 190 * 15 + s.HotSpot_Pic->Top());
+  EXPECT_FALSE(s.PopUp_Label->Caption().isEmpty());
+  EXPECT_TRUE(Mm->log().join(QLatin1Char('\n')).contains(QStringLiteral("adler.wav")));
+  EXPECT_TRUE(s.Bild(1)->Visible()) << "the sound's floating window";
+  s.HotSpot_Pic_MouseMove(0, 0, 10, 10);
+  EXPECT_TRUE(s.PopUp_Container->Visible());
+  s.HotSpot_Pic_MouseMove(1, 0, 11, 10);
+  EXPECT_TRUE(s.PopUp_Container->Visible()) << "a move with a button held keeps it";
+  s.HotSpot_Pic_MouseMove(0, 0, 12, 10);
+  EXPECT_FALSE(s.PopUp_Container->Visible());
+  // A click elsewhere leaves the media window; a hit on a hotspot closes it.
+  Klick(5, 5);
+  EXPECT_TRUE(s.Bild.exists(1));
+  Klick(500, Unten_Y);  // Bild und Klang: a picture and an MP3 window
+  EXPECT_TRUE(Mm->log().join(QLatin1Char('\n')).contains(QStringLiteral("alphorn.mp3")));
+}
+
+TEST_F(HotSpotTest, FixedTextAndArticlePanelAppearAndTheNextClickHidesThem) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  Klick(300, Oben_Y);  // <FST "HDD:ts_gletscher.rtf">
+  ASSERT_TRUE(s.Feste_RTFBox->isVisible() || s.Feste_RTFBox->isVisibleTo(s.HotSpot_Pic));
+  EXPECT_TRUE(s.Feste_RTFBox->text().contains(QStringLiteral("Aletschgletscher")));
+  Klick(700, Oben_Y);  // <FIX Alpen,380,40,400,380>
+  EXPECT_FALSE(s.Feste_RTFBox->isVisibleTo(s.HotSpot_Pic));
+  ASSERT_TRUE(s.Lexikon_Seite->Visible());
+  EXPECT_DOUBLE_EQ(s.Lexikon_Seite->Left(), 380);
+  EXPECT_DOUBLE_EQ(s.Lexikon_Seite->Top(), 40);
+  EXPECT_DOUBLE_EQ(s.Lexikon_Seite->Width(), 400);
+  EXPECT_EQ(s.Seite->Tag(), QString::number(Id_von(QStringLiteral("Alpen"))));
+  EXPECT_EQ(s.Headline->Caption(), QStringLiteral("Alpen Gebirge")) << "headword, blank, appendix";
+  EXPECT_EQ(s.S_VG1->BackColor(), Lexikon_Farbe1) << "the thumb takes the section's first colour";
+  s.window()->grab().save(Bildpfad(QStringLiteral("panel.png")));
+  Klick(5, 5);
+  EXPECT_FALSE(s.Lexikon_Seite->Visible());
+}
+
+TEST_F(HotSpotTest, ArticleWindowTagPassesTheIdAndTheWalkGoesOn) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  QList<long> Ids;
+  auto g = Aufrufe.Artikel_Anzeigen.Ersetzen([&](long id) { Ids << id; });
+  auto z = Aufrufe.Artikel_Zeigen.Ersetzen([&](plat::Form* Besitzer) { EXPECT_EQ(Besitzer, &Seite()); });
+  Klick(100, Unten_Y);  // <TXT Mont Blanc>
+  ASSERT_EQ(Ids.size(), 1);
+  EXPECT_EQ(Ids[0], Id_von(QStringLiteral("Mont Blanc")));
+  EXPECT_TRUE(Seite().Visible());
+}
+
+TEST_F(HotSpotTest, TagsAfterOneThatUnloadedThePageDoNotRun) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  // The article window's own link leaves for the main window and unloads the page.
+  int Fenster = 0;
+  auto g = Aufrufe.Artikel_Anzeigen.Ersetzen([](long) {});
+  auto z = Aufrufe.Artikel_Zeigen.Ersetzen([&](plat::Form*) {
+    ++Fenster;
+    s.Unload();
+  });
+  // Mont Blanc's row gets a second tag after its article window.
+  RS_Hotspot_Seite->setAbsolutePosition(int(s.Hotspots[7].Satzposition));
+  RS_Hotspot_Seite->Edit();
+  RS_Hotspot_Seite->setField(
+      QStringLiteral("MouseClk"),
+      QStringLiteral("<TXT %1><FIX %1,10,10,300,300>").arg(Id_von(QStringLiteral("Alpen"))));
+  RS_Hotspot_Seite->Update();
+  Klick(100, Unten_Y);
+  EXPECT_EQ(Fenster, 1);
+  EXPECT_FALSE(s.isLoaded()) << "the panel tag must not load the page again";
+}
+
+TEST_F(HotSpotTest, BackReturnsToTheMainWindowWithoutAHistoryEntryAndClosesMedia) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  Klick(500, Unten_Y);  // two media windows
+  const int vorher = Verlauf_Anzahl;
+  Seite().btn_Zurueck_MouseDown();
+  EXPECT_FALSE(Seite().isLoaded());
+  EXPECT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_EQ(Verlauf_Anzahl, vorher);
+  EXPECT_EQ(Mm->openDevices(), 0) << "the sound stopped and closed";
+}
+
+TEST_F(HotSpotTest, CloseButtonAsksOnlyOnce) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  int Fragen = 0;
+  plat::ModalHook Hook([&](plat::ModalRequest& r) {
+    if (r.form && r.form->Name() == QLatin1String("frm_Beenden")) ++Fragen;
+    return 0;
+  });
+  Beenden_offen = true;
+  Seite().btn_Ende_MouseDown();
+  EXPECT_EQ(Fragen, 0);
+  Beenden_offen = false;
+  Seite().btn_Ende_MouseDown();
+  EXPECT_EQ(Fragen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class HotSpotPanelTest : public Themenseiten_Test {};
+
+TEST_F(HotSpotPanelTest, PanelScrollsItsOwnArticleAndItsLinksOpenTheMainWindow) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  s.Timer2_Timer();
+  EXPECT_FALSE(s.Timer2->Enabled()) << "the first tick finds no arrow held";
+  Klick(700, 100);  // <FIX Alpen,...>
+  ASSERT_TRUE(s.Lexikon_Seite->Visible());
+  EXPECT_EQ(Artikel_Startzeile, 0);
+  const qint64 Alpen = Id_von(QStringLiteral("Alpen"));
+  // An article window of a later tag left its own entry in RS_Artikel.
+  RS_Artikel = DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Lexikon_Artikel WHERE ID = ?"),
+                                         plat::dbOpenDynaset, {Id_von(QStringLiteral("Zugspitze"))});
+  EXPECT_TRUE(s.Scrollen().btn_Artikel_Unten_Click());
+  EXPECT_EQ(Artikel_Startzeile, 1);
+  EXPECT_EQ(qint64(plat::asDouble(RS_Artikel->Field(QStringLiteral("ID")))), Alpen)
+      << "each step draws the panel's own article";
+  // The first article link drawn in the panel.
+  int Link = -1;
+  for (int i = 0; i < Link_Anzahl && Link < 0; ++i)
+    if (Link_Bereiche[size_t(i)].Ziel.startsWith(QLatin1String("XXX"))) Link = i;
+  ASSERT_GE(Link, 0);
+  const Link_Bereich r = Link_Bereiche[size_t(Link)];
+  const int vorher = Verlauf_Anzahl;
+  s.Seite_MouseDown(1, 0, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+  EXPECT_FALSE(s.isLoaded());
+  ASSERT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), r.Ziel.mid(3));
+  EXPECT_EQ(Verlauf_Anzahl, vorher + 1);
+}
+
+}  // namespace
