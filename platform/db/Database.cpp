@@ -19,7 +19,10 @@ namespace {
 
 using Kind = DbError::Kind;
 
-QString shortName(const QString& path) { return QFileInfo(path).fileName(); }
+// The file name of a path in either style.
+QString shortName(const QString& path) {
+  return path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
 
 // The password of a Jet connect string: what follows ";pwd=" up to the end.
 QString passwordOf(const QString& connect) {
@@ -39,6 +42,59 @@ int run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nu
 [[noreturn]] void openFailure(sqlite3* db, Kind kind, const QString& text, const QString& path) {
   sqlite3_close_v2(db);
   throw DbError(kind, text, path);
+}
+
+// German text for the engine's messages that are no Jet error of their own;
+// empty for one not known here.
+QString germanText(int code, const QString& msg, const QString& file) {
+  static const QRegularExpression near(QStringLiteral("^near \"(.*)\": syntax error$"));
+  static const QRegularExpression function(QStringLiteral("^no such function: (.+)$"));
+  static const QRegularExpression ambiguous(QStringLiteral("^ambiguous column name: (.+)$"));
+  static const QRegularExpression exists(QStringLiteral("^(?:table|index) \"?(.+?)\"? already exists$"));
+  if (auto m = near.match(msg); m.hasMatch())
+    return QStringLiteral("Syntaxfehler in der SQL-Anweisung bei „%1“.").arg(m.captured(1));
+  if (msg.contains(QLatin1String("incomplete input")) || msg.contains(QLatin1String("syntax error")))
+    return QStringLiteral("Syntaxfehler in der SQL-Anweisung: Sie ist unvollständig.");
+  if (auto m = function.match(msg); m.hasMatch())
+    return QStringLiteral("Die Funktion „%1“ ist in einem Ausdruck unbekannt.").arg(m.captured(1));
+  if (auto m = ambiguous.match(msg); m.hasMatch())
+    return QStringLiteral("Das Feld „%1“ kommt in mehreren Tabellen vor; nennen Sie die Tabelle dazu.")
+        .arg(m.captured(1));
+  if (auto m = exists.match(msg); m.hasMatch())
+    return QStringLiteral("„%1“ gibt es in der Datenbank „%2“ schon.").arg(m.captured(1), file);
+  if (msg.startsWith(QLatin1String("wrong number of arguments")))
+    return QStringLiteral("Eine Funktion wurde mit der falschen Zahl von Argumenten aufgerufen.");
+  switch (code & 0xFF) {
+    case SQLITE_CANTOPEN:
+      return QStringLiteral(
+                 "Die Datenbank „%1“ lässt sich nicht öffnen: Der Ordner oder die Datei ist nicht "
+                 "zugänglich oder schreibgeschützt.")
+          .arg(file);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return QStringLiteral("Der Zugriff auf die Datenbank „%1“ wurde verweigert.").arg(file);
+    case SQLITE_FULL:
+      return QStringLiteral("Auf dem Datenträger ist kein Platz mehr für die Datenbank „%1“.").arg(file);
+    case SQLITE_IOERR:
+      return QStringLiteral("Beim Lesen oder Schreiben der Datenbank „%1“ ist ein Fehler aufgetreten.")
+          .arg(file);
+    case SQLITE_TOOBIG:
+      return QStringLiteral("Ein Wert ist zu groß für die Datenbank „%1“.").arg(file);
+    case SQLITE_MISMATCH:
+      return QStringLiteral("Ein Wert passt nicht zum Datentyp seines Feldes.");
+    default:
+      return {};
+  }
+}
+
+// Why the engine could not open or create the file, in German.
+QString cantOpenText(sqlite3* db, const QString& path) {
+  const QString reason =
+      germanText(db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN,
+                 db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(), displayPath(path));
+  return reason.isEmpty()
+             ? QStringLiteral("Die Datenbankdatei „%1“ lässt sich nicht öffnen.").arg(displayPath(path))
+             : reason;
 }
 
 // German text for the engine's message, with the kind it belongs to.
@@ -77,9 +133,10 @@ std::pair<Kind, QString> describe(int code, const QString& msg, const QString& f
     default:
       break;
   }
-  if (msg.contains(QLatin1String("syntax error")))
-    return {Kind::Statement, QStringLiteral("Syntaxfehler in der SQL-Anweisung (%1).").arg(msg)};
-  return {Kind::Statement, QStringLiteral("Fehler in der Datenbank „%1“: %2.").arg(file, msg)};
+  if (const QString german = germanText(code, msg, file); !german.isEmpty()) return {Kind::Statement, german};
+  return {
+      Kind::Statement,
+      QStringLiteral("Fehler in der Datenbank „%1“ (Meldung des Datenbankprogramms: „%2“).").arg(file, msg)};
 }
 
 }  // namespace
@@ -95,7 +152,8 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
   const QFileInfo info(real);
   if (!info.exists() || !info.isFile())
     throw DbError(Kind::FileNotFound,
-                  QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.").arg(path), path);
+                  QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.").arg(displayPath(path)),
+                  path);
   const QString name = shortName(path);
   QString password = passwordOf(connect);
   // An unencrypted file needs no key; an encrypted one is a whole number of pages.
@@ -116,7 +174,8 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
 
 std::shared_ptr<Database> Database::create(const QString& path, const QString& password) {
   if (QFileInfo::exists(mapPath(path)))
-    throw DbError(Kind::Statement, QStringLiteral("Die Datenbankdatei „%1“ gibt es schon.").arg(path), path);
+    throw DbError(Kind::Statement,
+                  QStringLiteral("Die Datenbankdatei „%1“ gibt es schon.").arg(displayPath(path)), path);
   auto db = openFile(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, false);
   if (run(db->db_, "PRAGMA user_version = 1") != SQLITE_OK) db->fail(QStringLiteral("(Datenbank anlegen)"));
   return db;
@@ -128,10 +187,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, const QString&
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(mapPath(path)).constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK)
-    openFailure(db, Kind::Locked,
-                QStringLiteral("Die Datenbankdatei „%1“ lässt sich nicht öffnen: %2.")
-                    .arg(path, QString::fromUtf8(sqlite3_errmsg(db))),
-                path);
+    openFailure(db, Kind::Locked, cantOpenText(db, path), path);
   if (!password.isEmpty()) {
     const QByteArray key = password.toUtf8();
     sqlite3_key(db, key.constData(), int(key.size()));
@@ -268,6 +324,7 @@ void Database::Rollback() {
   }
   --transactionDepth_;
   noteChange();
+  for (RollbackListener* listener : rollbackListeners_) listener->rolledBack();
 }
 
 bool Database::tableExists(const QString& name) const {

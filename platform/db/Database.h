@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
@@ -30,6 +31,13 @@ inline constexpr RecordsetType dbOpenSnapshot = RecordsetType::Snapshot;
 // Values for bound parameters: one per "?" in the SQL text, in order. An invalid
 // QVariant binds Null; bool binds -1 / 0 as Jet stores Yes/No values.
 using DbParams = QVariantList;
+
+// Told after a Rollback, so that an open cursor drops the rows the rollback undid.
+class RollbackListener {
+ public:
+  virtual ~RollbackListener() = default;
+  virtual void rolledBack() = 0;
+};
 
 class Database : public std::enable_shared_from_this<Database> {
  public:
@@ -75,6 +83,9 @@ class Database : public std::enable_shared_from_this<Database> {
   void CommitTrans();
   void Rollback();
   int transactionDepth() const { return transactionDepth_; }
+  // For the layer itself: the open recordsets that are told of a Rollback.
+  void addRollbackListener(RollbackListener* listener) { rollbackListeners_.push_back(listener); }
+  void removeRollbackListener(RollbackListener* listener) { std::erase(rollbackListeners_, listener); }
 
   bool tableExists(const QString& name) const;
   // Names of the user tables, in the order they were created.
@@ -129,6 +140,7 @@ class Database : public std::enable_shared_from_this<Database> {
   int transactionDepth_ = 0;
   quint64 changeCount_ = 0;
   std::unique_ptr<StatementCache> cache_;
+  std::vector<RollbackListener*> rollbackListeners_;
   mutable qint64 schemaVersion_ = -1;
   mutable QHash<QString, bool> textColumns_;
 };

@@ -28,6 +28,22 @@ std::atomic<int> tempCounter{0};
 
 QString noCurrentText() { return QStringLiteral("Kein aktueller Datensatz."); }
 
+// A criterion is one condition: its brackets pair up, and no clause or
+// statement follows it outside them (it is put in brackets after WHERE).
+bool isOneExpression(const jet::Translation& crit) {
+  static const QStringList clauses = {"SELECT", "FROM",  "WHERE",     "GROUP",  "HAVING", "ORDER",
+                                      "LIMIT",  "UNION", "INTERSECT", "EXCEPT", "WINDOW"};
+  int depth = 0;
+  for (const jet::Token& t : crit.tokens) {
+    if (t.type == jet::Token::Symbol && t.text == u'(') ++depth;
+    if (t.type == jet::Token::Symbol && t.text == u')' && --depth < 0) return false;
+    if (t.type == jet::Token::Symbol && t.text == u';') return false;
+    if (depth == 0 && t.type == jet::Token::Word && clauses.contains(t.text, Qt::CaseInsensitive))
+      return false;
+  }
+  return depth == 0 && !crit.tokens.empty();
+}
+
 }  // namespace
 
 // --- Opening ------------------------------------------------------------------
@@ -36,9 +52,11 @@ Recordset::Impl::Impl(std::shared_ptr<Database> database, QString src, QString s
                       DbParams p)
     : db(std::move(database)), source(std::move(src)), jetSql(std::move(sql)), params(std::move(p)), type(t) {
   build();
+  db->addRollbackListener(this);
 }
 
 Recordset::Impl::~Impl() {
+  db->removeRollbackListener(this);
   if (!tempTable.isEmpty() && db->isOpen()) tryStep([this] { dropTemp(); });
 }
 
@@ -90,6 +108,7 @@ void Recordset::Impl::build() {
   fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :rid").arg(list, from);
   readFields();
   readKeyColumn();
+  readAliases(list);
   loadKeys();
 }
 
@@ -159,6 +178,18 @@ void Recordset::Impl::readKeyColumn() {
   ddl.bind(1, table);
   autoIncrement =
       ddl.step() && ddl.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+}
+
+// A criterion may name a field by its alias ("SELECT Wort AS W ..." and
+// "W = ?"): Find then runs on the rows with the fields added to the table's columns.
+void Recordset::Impl::readAliases(const QString& list) {
+  findFrom = from;
+  bool aliased = false;
+  for (int i = 0; i < names.size(); ++i)
+    if (columns[i].compare(names[i], Qt::CaseInsensitive) != 0) aliased = true;
+  if (!aliased || !engineParams.isEmpty()) return;
+  findFrom = QStringLiteral("(SELECT *, %1, rowid AS jet_rowid FROM %2)").arg(list, from);
+  findRowid = QStringLiteral("jet_rowid");
 }
 
 QString Recordset::Impl::plan(const QString& sql) const {
@@ -289,6 +320,32 @@ void Recordset::Impl::keysChanged() {
   cacheValid = false;
 }
 
+void Recordset::Impl::rolledBack() {
+  if (!open || keys.empty()) return;
+  std::vector<qint64> present;
+  const bool read = tryStep([&] {
+    Statement s(*db, QStringLiteral("SELECT rowid FROM %1").arg(from), source);
+    while (s.step()) present.push_back(s.int64(0));
+  });
+  if (!read) return;  // the rows' table itself was undone; every later read reports it
+  std::sort(present.begin(), present.end());
+  const bool current = hasCurrent();
+  std::vector<qint64> kept;
+  kept.reserve(keys.size());
+  int newPos = pos < 0 ? -1 : 0;
+  for (int i = 0; i < count(); ++i) {
+    const bool stays = std::binary_search(present.begin(), present.end(), keys[size_t(i)]);
+    if (i == pos && current && !stays) deleted = true;
+    if (stays) kept.push_back(keys[size_t(i)]);
+    if (i < pos && stays) ++newPos;
+  }
+  if (kept.size() == keys.size()) return;
+  if (pos >= count()) newPos = int(kept.size());
+  keys = std::move(kept);
+  pos = newPos;
+  keysChanged();
+}
+
 int Recordset::Impl::positionOf(qint64 rowid) const {
   if (!mapBuilt) {
     denseMap.clear();
@@ -326,11 +383,11 @@ int Recordset::Impl::positionOf(qint64 rowid) const {
 int Recordset::Impl::find(const QString& criteria, const DbParams& values, int start, bool forward) const {
   checkOpen();
   const jet::Translation crit = db->translate(criteria, values);
-  if (jet::statementVerb(crit) == QLatin1String("SELECT"))
+  if (!isOneExpression(crit))
     raise(Kind::BadPattern, QStringLiteral("Ungültiges Suchkriterium: %1").arg(criteria));
   // Prepared before anything else, so that a bad criterion fails on an empty recordset too.
-  Statement candidates(*db, QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(from, crit.sql()),
-                       criteria);
+  Statement candidates(
+      *db, QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(findRowid, findFrom, crit.sql()), criteria);
   const int n = count();
   if (n == 0 || start < 0 || start >= n) return -1;
   candidates.bindAll(crit.params);
@@ -353,8 +410,8 @@ int Recordset::Impl::scanKeys(const jet::Translation& crit, int start, int stop,
   QStringList holders;
   for (int k = 0; k < kScanBatch; ++k) holders << QStringLiteral("?%1").arg(first + k);
   Statement s(*db,
-              QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (%2) AND (%3)")
-                  .arg(from, holders.join(QStringLiteral(",")), crit.sql()),
+              QStringLiteral("SELECT %1 FROM %2 WHERE %1 IN (%3) AND (%4)")
+                  .arg(findRowid, findFrom, holders.join(QStringLiteral(",")), crit.sql()),
               jetSql);
   const int step = forward ? 1 : -1;
   for (int at = start; forward ? at < stop : at > stop;) {

@@ -11,15 +11,16 @@
 
 namespace plat {
 
-struct Recordset::Impl {
+struct Recordset::Impl : RollbackListener {
   Impl(std::shared_ptr<Database> db, QString source, QString jetSql, RecordsetType type, DbParams params);
-  ~Impl();
+  ~Impl() override;
 
   // Opening
   void build();
   void materialize(const jet::Translation& t);
   void readFields();
   void readKeyColumn();
+  void readAliases(const QString& list);
   void loadKeys();
   void loadKeysInIndexOrder();
   QString plan(const QString& sql) const;
@@ -41,6 +42,9 @@ struct Recordset::Impl {
   const QVector<QVariant>& currentRow() const;
   int positionOf(qint64 rowid) const;
   void keysChanged();
+  // Drops the keys whose rows a Rollback took away; the current row, if it was
+  // one of them, counts as deleted.
+  void rolledBack() override;
 
   // Find: the position of the first row from start in the direction that
   // matches the criteria, -1 when none.
@@ -63,6 +67,8 @@ struct Recordset::Impl {
   QString table;      // the table the rows come from (the temporary copy for a complex query)
   QString tempTable;  // set when the rows were copied
   QString from;       // engine SQL of the FROM clause
+  QString findFrom;   // what a Find criterion runs on: the table, or it with the field aliases
+  QString findRowid = QStringLiteral("rowid");
   QString keysSql;
   QString orderedSql;  // set when the keys are better read in index order and filtered
   QString filterSql;

@@ -23,18 +23,22 @@ QString unquoted(const QString& v) {
 }  // namespace
 
 IniFile::IniFile(const QByteArray& content, Encoding encoding) : encoding_(encoding) {
+  // A byte order mark says the file is UTF-8, whatever its callers expect; it
+  // stays in the first line's bytes so a rewrite keeps it.
+  if (content.startsWith("\xEF\xBB\xBF")) encoding_ = Encoding::Utf8;
   qsizetype start = 0;
   while (start < content.size()) {
-    const qsizetype nl = content.indexOf('\n', start);
-    if (nl < 0) {
+    // A line ends at CR LF, LF or a lone CR (old Mac files).
+    qsizetype end = start;
+    while (end < content.size() && content[end] != '\n' && content[end] != '\r') ++end;
+    if (end == content.size()) {
       lines_.append({content.mid(start), {}});
       break;
     }
-    const bool crlf = nl > start && content[nl - 1] == '\r';
-    const qsizetype textEnd = crlf ? nl - 1 : nl;
-    lines_.append({content.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
+    const qsizetype eolSize = content.mid(end, 2) == "\r\n" ? 2 : 1;
+    lines_.append({content.mid(start, end - start), content.mid(end, eolSize)});
     if (eol_.isEmpty()) eol_ = lines_.last().eol;
-    start = nl + 1;
+    start = end + eolSize;
   }
   if (eol_.isEmpty()) eol_ = "\r\n";
 }
@@ -95,7 +99,10 @@ QList<std::pair<QString, QString>> IniFile::entries(const QString& section) cons
   return out;
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+bool IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+  // A line break would end the line early and let the rest stand as lines of its own.
+  for (const QString* s : {&section, &key, &value})
+    if (s->contains(u'\r') || s->contains(u'\n')) return false;
   const QString name = trimmedBlanks(key);
   const qsizetype header = findSection(section);
   if (header < 0) {
@@ -103,7 +110,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     if (!lines_.isEmpty() && !trimmedBlanks(decode(lines_.last().text)).isEmpty()) lines_.append({{}, eol_});
     lines_.append({encode(u'[' + trimmedBlanks(section) + u']'), eol_});
     lines_.append({encode(name + u'=' + value), eol_});
-    return;
+    return true;
   }
   const qsizetype end = sectionEnd(header);
   qsizetype last = header;  // the section's last line that is not blank
@@ -115,12 +122,13 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
       qsizetype at = text.indexOf('=') + 1;
       while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
       lines_[i].text = text.left(at) + encode(value);
-      return;
+      return true;
     }
     if (!trimmedBlanks(decode(lines_[i].text)).isEmpty()) last = i;
   }
   if (lines_[last].eol.isEmpty()) lines_[last].eol = eol_;
   lines_.insert(last + 1, {encode(name + u'=' + value), eol_});
+  return true;
 }
 
 QByteArray IniFile::content() const {

@@ -27,7 +27,8 @@ class IniFile {
   QList<std::pair<QString, QString>> entries(const QString& section) const;
   // Sets the value: in place when the key exists, else as a new line after the
   // section's last entry, else in a new section at the end of the file.
-  void setValue(const QString& section, const QString& key, const QString& value);
+  // Refused (false, nothing changed) when a name or the value holds CR or LF.
+  bool setValue(const QString& section, const QString& key, const QString& value);
 
   QByteArray content() const;
 

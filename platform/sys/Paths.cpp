@@ -59,6 +59,12 @@ QString joined(const QString& dir, const QString& name) {
 
 }  // namespace
 
+QString displayPath(const QString& path) {
+  if (!path.contains(u'\\')) return path;
+  QString shown = path;
+  return shown.replace(u'/', u'\\');
+}
+
 QString mapPath(const QString& path) {
   QString p = path;
   p.replace(u'\\', u'/');

@@ -22,4 +22,9 @@ namespace plat {
 // them the path as they build it.
 QString mapPath(const QString& path);
 
+// A path as a message shows it: in one style, the backslashes of the
+// Windows path it was built as when it has any ("C:/Lexikon\Daten" becomes
+// "C:\Lexikon\Daten"), else as given.
+QString displayPath(const QString& path);
+
 }  // namespace plat

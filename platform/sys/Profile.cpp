@@ -66,7 +66,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
       return false;
   }
   IniFile ini(content);
-  ini.setValue(section, key, value);
+  if (!ini.setValue(section, key, value)) return false;
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) return false;
   out.write(ini.content());

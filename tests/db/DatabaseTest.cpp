@@ -206,6 +206,86 @@ TEST_F(DbTest, RollbackKeepsTheOldRows) {
   EXPECT_EQ(rs->Field("Text").toString(), QString("alt 1"));
 }
 
+TEST_F(DbTest, RollbackTakesTheUndoneRowsOutOfOpenRecordsets) {
+  db->Execute("CREATE TABLE Verlauf (ID COUNTER PRIMARY KEY, Text TEXT(100))");
+  for (int i = 1; i <= 10; ++i) db->Execute("INSERT INTO Verlauf (Text) VALUES (?)", {QString::number(i)});
+  auto rs = db->OpenRecordset("SELECT * FROM Verlauf ORDER BY ID");
+  auto other = db->OpenRecordset("SELECT * FROM Verlauf ORDER BY ID DESC");
+  rs->MoveLast();
+  other->MoveLast();  // on row "1", which stays
+  db->BeginTrans();
+  rs->AddNew();
+  rs->setField("Text", "neu");
+  rs->Update();
+  EXPECT_EQ(rs->RecordCount(), 11);
+  db->Rollback();
+  EXPECT_EQ(rs->RecordCount(), 10);
+  rs->MoveLast();
+  EXPECT_EQ(rs->Field("Text").toString(), QString("10"));
+  EXPECT_EQ(other->Field("Text").toString(), QString("1"));
+
+  // The current row, when it was the undone one, reads as deleted; moving on works.
+  db->BeginTrans();
+  rs->AddNew();
+  rs->setField("Text", "neu");
+  rs->Update();
+  rs->MoveLast();
+  EXPECT_EQ(rs->Field("Text").toString(), QString("neu"));
+  db->Rollback();
+  EXPECT_EQ(rs->RecordCount(), 10);
+  try {
+    rs->Field("Text");
+    ADD_FAILURE() << "read a rolled-back row";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), Kind::RecordDeleted);
+  }
+  rs->MovePrevious();
+  EXPECT_EQ(rs->Field("Text").toString(), QString("10"));
+  rs->MoveNext();
+  EXPECT_TRUE(rs->Eof());
+}
+
+TEST_F(DbTest, MessagesAreGermanWithOnePathAndQuoteStyle) {
+  // A path built Windows-style on a folder of the disk shows in that style throughout.
+  const QString missing = dir.path() + "\\Daten\\fehlt.mdb";
+  try {
+    Database::open(missing);
+    ADD_FAILURE() << "opened";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.")
+                            .arg(QString(dir.path()).replace(u'/', u'\\') + "\\Daten\\fehlt.mdb"));
+  }
+  try {
+    Database::create(path("fehlt/neu.mdb"), QString());
+    ADD_FAILURE() << "created";
+  } catch (const DbError& e) {
+    EXPECT_TRUE(e.text().startsWith(
+        QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen: ").arg(path("fehlt/neu.mdb"))))
+        << e.what();
+    EXPECT_FALSE(e.text().contains("unable")) << e.what();
+  }
+  db->Execute("CREATE TABLE Programm (ID COUNTER PRIMARY KEY, Titel TEXT(50))");
+  const struct {
+    const char* sql;
+    const char* text;
+  } cases[] = {
+      {"UPDATE Programm SET Titel = 'x' WHERE WHERE", "Syntaxfehler in der SQL-Anweisung bei „WHERE“."},
+      {"UPDATE Programm SET Titel = Unbekannt(1)",
+       "Die Funktion „Unbekannt“ ist in einem Ausdruck unbekannt."},
+      {"CREATE TABLE Programm (ID LONG)", "„Programm“ gibt es in der Datenbank „test.mdb“ schon."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    try {
+      db->Execute(c.sql);
+      ADD_FAILURE() << "ran";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.text(), QString::fromUtf8(c.text) + "\nAnweisung: " + c.sql);
+      EXPECT_FALSE(e.text().contains(u'"')) << e.what();
+    }
+  }
+}
+
 TEST_F(DbTest, AReadOnlyDatabaseRefusesWrites) {
   db->Execute("CREATE TABLE Programm (ID COUNTER PRIMARY KEY, Programm_Version TEXT(5))");
   db->Execute("INSERT INTO Programm (Programm_Version) VALUES ('3')");

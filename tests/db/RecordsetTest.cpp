@@ -370,3 +370,28 @@ TEST_F(DbTest, FindWorksWhenTheCriterionMatchesThousandsOfRows) {
   EXPECT_TRUE(group->NoMatch());
   EXPECT_EQ(group->Field("ID").toInt(), 303);
 }
+
+TEST_F(RecordsetTest, ACriterionIsOneConditionAndMayNameAliases) {
+  auto rs = db->OpenRecordset("SELECT * FROM Referate ORDER BY Sort");
+  for (const char* bad : {"ID = 1) OR (1 = 1", "ID = 1)", "(ID = 1", "ID = 1 ORDER BY Sort",
+                          "ID = 1) UNION SELECT rowid FROM Referate WHERE (1 = 1", ""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(kindOf([&] { rs->FindFirst(bad); }), Kind::BadPattern);
+  }
+  EXPECT_EQ(kindOf([&] { rs->FindFirst("ID = 1; DROP TABLE Referate"); }), Kind::Statement);
+  EXPECT_EQ(db->OpenRecordset("Referate")->RecordCount(), 5);
+  rs->FindFirst("(ID = 2) AND (Sort IN (SELECT Sort FROM Referate WHERE ID = 2))");
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Field("Artikel_Druckwort").toString(), QString("Garten"));
+
+  auto aliased = db->OpenRecordset("SELECT ID, Artikel_Druckwort AS Wort, Sort * 2 AS Doppelt FROM Referate");
+  aliased->FindFirst("Wort = ?", {"baum"});
+  ASSERT_FALSE(aliased->NoMatch());
+  EXPECT_EQ(aliased->Field("Wort").toString(), QString("Baum"));
+  aliased->FindFirst("Doppelt = 10");
+  EXPECT_EQ(aliased->Field("Wort").toString(), QString("Acker"));
+  aliased->FindPrevious("Artikel_Druckwort LIKE 'z*'");  // the table's own names still count
+  EXPECT_EQ(aliased->Field("Wort").toString(), QString("Zaun"));
+  aliased->FindFirst("Wort = 'fehlt'");
+  EXPECT_TRUE(aliased->NoMatch());
+}

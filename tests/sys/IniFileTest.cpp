@@ -59,6 +59,43 @@ TEST(IniFile, WritingChangesOnlyTheKeysLine) {
   }
 }
 
+TEST(IniFile, ALineBreakInANameOrValueIsRefused) {
+  const QByteArray before = "[mci]\r\nx=a\r\n";
+  const char* const values[][3] = {{"mci", "x", "b\r\n[boot]\r\nshell=evil"},
+                                   {"mci", "y", "b\nz=c"},
+                                   {"mci", "x", "b\r"},
+                                   {"mci", "neu\nz", "b"},
+                                   {"mci]\r\n[boot", "x", "b"}};
+  for (const auto& v : values) {
+    SCOPED_TRACE(v[2]);
+    IniFile ini(before);
+    EXPECT_FALSE(ini.setValue(v[0], v[1], v[2]));
+    EXPECT_EQ(ini.content(), before);
+  }
+  IniFile ini(before);
+  EXPECT_TRUE(ini.setValue("mci", "x", "b"));
+  EXPECT_EQ(ini.content(), QByteArray("[mci]\r\nx=b\r\n"));
+}
+
+TEST(IniFile, LoneCarriageReturnsEndLines) {
+  IniFile ini("[mci]\rx=a\ry=b\r[boot]\rshell=s");
+  EXPECT_EQ(ini.value("mci", "x"), QStringLiteral("a"));
+  EXPECT_EQ(ini.value("mci", "y"), QStringLiteral("b"));
+  EXPECT_EQ(ini.value("boot", "shell"), QStringLiteral("s"));
+  EXPECT_EQ(ini.value("mci", "shell"), std::nullopt);
+  ASSERT_TRUE(ini.setValue("mci", "z", "c"));
+  EXPECT_EQ(ini.content(), QByteArray("[mci]\rx=a\ry=b\rz=c\r[boot]\rshell=s"));
+}
+
+TEST(IniFile, AByteOrderMarkMeansUtf8) {
+  for (const IniFile::Encoding encoding : {IniFile::Encoding::Ansi, IniFile::Encoding::Utf8}) {
+    IniFile ini("\xEF\xBB\xBF[Installation]\r\nTitel=Gr\xC3\xBC\xC3\x9F\x65\r\n", encoding);
+    EXPECT_EQ(ini.value("Installation", "Titel"), QStringLiteral("Grüße"));
+    ASSERT_TRUE(ini.setValue("Installation", "Titel", QStringLiteral("Ä")));
+    EXPECT_EQ(ini.content(), QByteArray("\xEF\xBB\xBF[Installation]\r\nTitel=\xC3\x84\r\n"));
+  }
+}
+
 class Profiles : public InstallationFixture {
  protected:
   void SetUp() override {
@@ -85,6 +122,11 @@ TEST_F(Profiles, WinIniAndSystemIniLieInTheWindowsFolder) {
   EXPECT_EQ(getPrivateProfileString("mci", "mpegvideo", "", path() + "\\windows\\system.ini"),
             QStringLiteral("mciqtz.drv"));
   EXPECT_FALSE(QFileInfo::exists(path("Windows/system.ini")));  // the file on disk was used, not a new one
+}
+
+TEST_F(Profiles, AValueWithALineBreakIsNotWritten) {
+  EXPECT_FALSE(writeProfileString("mci extensions", "mpg", "x\r\n[boot]\r\nshell=evil.exe"));
+  EXPECT_EQ(read("Windows/WIN.INI"), QByteArray("[windows]\r\n\r\n[mci extensions]\r\nmp3=MPEGVideo\r\n"));
 }
 
 TEST_F(Profiles, WritingIntoAMissingFolderFails) {
