@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "FormsTestSupport.h"
+#include "common/Bildschirmfoto.h"
 
 using namespace plat;
 using formstest::FormsTest;
@@ -141,7 +142,7 @@ TEST_F(FormsTest, EndToEndWindowWithPictureButtonsDrawnPageAndModalQuestion) {
   EXPECT_EQ(shot.pixelColor(f.Btn[1]->mapTo(f.window(), QPoint(3, 3))), QColor(128, 0, 0));
 
   if (HasFailure() || !qEnvironmentVariableIsEmpty("FORMS_SAVE_SHOTS"))
-    shot.save("/tmp/forms_end_to_end.png");
+    shot.save(testbild::Fotopfad(QStringLiteral("forms_end_to_end")));
 
   QTest::mouseClick(f.Btn[1], Qt::LeftButton, {}, QPoint(30, 10));
   EXPECT_FALSE(f.isLoaded());

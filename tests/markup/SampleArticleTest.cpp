@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "MarkupTestSupport.h"
+#include "common/Bildschirmfoto.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/core/Variant.h"
 #include "platform/mm/Mci.h"
@@ -41,10 +42,7 @@ int Tinte(const QImage& Bild, QRect r) {
   return n;
 }
 
-void Speichern(QWidget* w, const QString& Name) {
-  QDir().mkpath(QStringLiteral("/tmp/shots"));
-  w->grab().save(QStringLiteral("/tmp/shots/") + Name);
-}
+void Speichern(QWidget* w, const QString& Name) { testbild::Bildschirmfoto(w, Name); }
 
 // One sample installation for all tests of this file.
 class SampleArticleTest : public MarkupTest {
@@ -124,7 +122,7 @@ TEST_F(SampleArticleTest, StartArticleWithPicturesLinksAndAHighlightedWord) {
   Fenster.Show();
   Nur_Neuzeichnen = 0;
   Seite_Darstellen(Fenster.Seite, Text, QStringLiteral("Willkommen"), Fenster.Host(), true, true, -1);
-  Speichern(Fenster.window(), QStringLiteral("markup_artikel_oben.png"));
+  Speichern(Fenster.window(), QStringLiteral("markup_artikel_oben"));
   const QImage Erst = Fenster.Bild();
   EXPECT_GT(Artikel_Zeilenzahl, 40.f);
   EXPECT_TRUE(Fenster.S_HG1->Visible()) << "the article is longer than the page";
@@ -134,7 +132,8 @@ TEST_F(SampleArticleTest, StartArticleWithPicturesLinksAndAHighlightedWord) {
   EXPECT_GT(Tinte(Erst, QRect(10, 0, 300, 30)), 200) << "the first heading";
 
   // Saved as PNG, and drawn again (a redraw and a new layout): the same pixels.
-  const QString Datei = QStringLiteral("/tmp/shots/markup_seite.png");
+  QTemporaryDir Temp;
+  const QString Datei = Temp.filePath(QStringLiteral("markup_seite.png"));
   ASSERT_TRUE(Erst.save(Datei));
   const QImage Gespeichert = QImage(Datei).convertToFormat(QImage::Format_RGB32);
   Nur_Neuzeichnen = 1;
@@ -150,7 +149,7 @@ TEST_F(SampleArticleTest, StartArticleWithPicturesLinksAndAHighlightedWord) {
   Nur_Neuzeichnen = 1;
   Artikel_Startzeile = float(Bilder);
   Seite_Darstellen(Fenster.Seite, Text, QString(), Fenster.Host(), true, true, -1);
-  Speichern(Fenster.window(), QStringLiteral("markup_artikel_bilder.png"));
+  Speichern(Fenster.window(), QStringLiteral("markup_artikel_bilder"));
   const QImage Bildseite = Fenster.Bild();
   EXPECT_GT(Pixel_der_Farbe(Bildseite, Lexikon_Farbe1), 50) << "the boxes behind \"Bild\"";
   EXPECT_EQ(Bild_Art[0], 2);
@@ -159,7 +158,7 @@ TEST_F(SampleArticleTest, StartArticleWithPicturesLinksAndAHighlightedWord) {
 
   Artikel_Startzeile = float(Sprungziele[4]);
   Seite_Darstellen(Fenster.Seite, Text, QString(), Fenster.Host(), true, true, -1);
-  Speichern(Fenster.window(), QStringLiteral("markup_artikel_verweise.png"));
+  Speichern(Fenster.window(), QStringLiteral("markup_artikel_verweise"));
   EXPECT_FALSE(Link_Treffer(Link_Bereiche[0].x1 + 1, Link_Bereiche[0].y1 + 1).isEmpty());
 }
 
@@ -222,7 +221,7 @@ TEST_F(SampleArticleTest, FloatingWindowsOverTheHost) {
   }
   ASSERT_EQ(Medienfenster_Anzahl, 3);
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(Host.Bild(n)->Visible()) << n;
-  Speichern(Host.window(), QStringLiteral("markup_medienfenster.png"));
+  Speichern(Host.window(), QStringLiteral("markup_medienfenster"));
   Medien_Schliessen(h);
   EXPECT_EQ(Medienfenster_Anzahl, 0);
   plat::mciSendString(QStringLiteral("close all"));

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "TestMedia.h"
+#include "common/Bildschirmfoto.h"
 #include "platform/core/Handles.h"
 #include "platform/mm/Mci.h"
 #include "platform/mm/MediaBackend.h"
@@ -135,7 +136,7 @@ TEST_F(RealBackend, VideoPlaysInAChildOfItsParent) {
   EXPECT_TRUE(QTest::qWaitFor([] { return status("mediavideo", "mode") == "stopped"; }, 15000));
   EXPECT_GT(frames, 5);
   EXPECT_EQ(lastFrame.size(), QSize(160, 120));
-  lastFrame.save("/tmp/mm_video_frame.png");
+  lastFrame.save(testbild::Fotopfad(QStringLiteral("mm_video_frame")));
   ASSERT_EQ(mciSendString("close mediavideo"), 0);
   EXPECT_EQ(container.findChild<QVideoWidget*>(), nullptr);
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "common/Bildschirmfoto.h"
 #include "platform/core/Error.h"
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/RtfClipboard.h"
@@ -356,7 +357,7 @@ TEST(RichTextBox, ScreenshotOfFormattedText) {
   box.setSelLength(0);
   box.show();
   const QImage shot = box.grab().toImage();
-  ASSERT_TRUE(shot.save("/tmp/richtext_box.png"));
+  ASSERT_TRUE(shot.save(testbild::Fotopfad(QStringLiteral("richtext_box"))));
   EXPECT_GT(pixelsOfColour(shot, QColor(0x00, 0x60, 0xC0)), 20);  // the link colour is drawn
 }
 

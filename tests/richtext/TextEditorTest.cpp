@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "common/Bildschirmfoto.h"
 #include "platform/core/Error.h"
 #include "platform/richtext/RtfClipboard.h"
 #include "platform/richtext/RtfReader.h"
@@ -266,7 +267,7 @@ TEST(TextEditor, ThreePagesDrawOneByOne) {
   // 12000 x 16500 twips at 5 twips per pixel; the margins are 1440 twips (288 pixels).
   const QSize size(2400, 3300);
   const QImage second = drawnPage(editor, 2, size);
-  second.save("/tmp/richtext_page2.png");
+  second.save(testbild::Fotopfad(QStringLiteral("richtext_page2")));
   EXPECT_TRUE(hasInk(second, QRect(288, 288, 800, 300)));
   EXPECT_FALSE(hasInk(second, QRect(0, 0, 2400, 280)));     // nothing in the top margin
   EXPECT_FALSE(hasInk(second, QRect(0, 700, 2400, 2600)));  // only one line on the page
@@ -340,7 +341,7 @@ TEST(TextEditor, PageViewWrapsAtThePageTextWidth) {
   editor.setViewMode(TextEditor::PageView);
   editor.setPageWidth(30000);
   EXPECT_LT(editor.document()->size().width(), 800);
-  editor.grab().save("/tmp/richtext_editor.png");
+  editor.grab().save(testbild::Fotopfad(QStringLiteral("richtext_editor")));
 }
 
 }  // namespace

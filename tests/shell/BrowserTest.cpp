@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "ShellTestSupport.h"
+#include "common/Umbenennung.h"
 #include "platform/sys/Launch.h"
 #include "platform/sys/Paths.h"
 #include "shell/frm_CD_Suchen.h"
@@ -154,15 +155,13 @@ TEST_F(BrowserTest, DiscPagesOpenFromDiscTwoUnlessThePromptIsCancelled) {
   HTML_Seite_Oeffnen(QString(), QStringLiteral("..\\..\\Installation.ini"));
   EXPECT_EQ(browser.opened().size(), 1);
 
-  QFile::rename(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_2.ID"),
-                Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_2.weg"));
+  const testbild::Umbenennung ohne_CD(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_2.ID"),
+                                      Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_2.weg"));
   plat::ModalHook hook([](plat::ModalRequest& r) {
     if (auto* f = dynamic_cast<frm_CD_Suchen*>(r.form)) f->btn_Abbrechen->fireClick();
     return 0;
   });
   HTML_Seite_Oeffnen(QStringLiteral("Medaillenspiegel"), QStringLiteral("index_oly.html"));
-  QFile::rename(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_2.weg"),
-                Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_2.ID"));
   EXPECT_EQ(hook.requests().size(), 1);
   EXPECT_EQ(browser.opened().size(), 1);
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "ShellTestSupport.h"
+#include "common/Umbenennung.h"
 #include "shell/frm_CD_Suchen.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -130,12 +131,10 @@ TEST_F(MedienTest, RetryAndCloseSearchAgainUntilTheDiscTurnsUp) {
 TEST_F(MedienTest, DvdTextAndPreviewsOffWhenThePictureDiscIsGivenUp) {
   CD_DVD_Selector = 0;
   // The installation's disc carries disc 0: take it out of the drive.
-  QFile::rename(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.ID"),
-                Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.weg"));
+  const testbild::Umbenennung ohne_CD(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.ID"),
+                                      Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.weg"));
   Aufforderungen a{{Abbrechen}};
   Medium_Suchen(QStringLiteral("CD0:"));
-  QFile::rename(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.weg"),
-                Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.ID"));
   EXPECT_TRUE(CD_Suche_abgebrochen);
   EXPECT_TRUE(Keine_Vorschaubilder);
   ASSERT_EQ(a.Texte.size(), 1);
@@ -147,8 +146,8 @@ TEST_F(MedienTest, DvdTextAndPreviewsOffWhenThePictureDiscIsGivenUp) {
 TEST_F(MedienTest, ThePictureDiscPromptOffersNoPictures) {
   CD_DVD_Selector = 2;
   Vorbereiten(Standardinstallation(), 1024, 768);
-  QFile::rename(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.ID"),
-                Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.weg"));
+  const testbild::Umbenennung ohne_CD(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.ID"),
+                                      Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.weg"));
   double Schrift = 0;
   QSize Knopf;
   Aufforderungen a{{[&](frm_CD_Suchen& f) {
@@ -158,8 +157,6 @@ TEST_F(MedienTest, ThePictureDiscPromptOffersNoPictures) {
     Abbrechen(f);
   }}};
   Medium_Suchen(QStringLiteral("CD0:"));
-  QFile::rename(Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.weg"),
-                Standardinstallation() + QStringLiteral("/CD1/MM_Medien/CD_0.ID"));
   ASSERT_EQ(a.Texte.size(), 1);
   EXPECT_TRUE(a.Texte[0].startsWith(QStringLiteral("Es befindet sich keine Lexikon-CD im Laufwerk.")));
   EXPECT_DOUBLE_EQ(Schrift, 8 * 1.28);

@@ -32,11 +32,6 @@ void Vorbereiten(const QString& ordner, int w, int h) {
   Konstanten_Setzen();
 }
 
-void Bildschirmfoto(QWidget* fenster, const QString& name) {
-  QDir().mkpath(QStringLiteral("/tmp/shots"));
-  fenster->grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name));
-}
-
 void ShellTest::SetUp() {
   plat::TextMetrics::useTestFont(true);
   Variablen_Zuruecksetzen();

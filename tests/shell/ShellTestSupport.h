@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/Bildschirmfoto.h"
 #include "platform/forms/Forms.h"
 #include "tools/builder/Installation.h"
 
@@ -36,8 +37,9 @@ const QString& Standardinstallation();
 // Aufloesung_Pruefen and Konstanten_Setzen for a screen of w x h pixels.
 void Vorbereiten(const QString& ordner, int w = 800, int h = 600);
 
-// Saves a picture of a window under /tmp/shots/<name>.png.
-void Bildschirmfoto(QWidget* fenster, const QString& name);
+using testbild::Bildschirmfoto;
+using testbild::Farben;
+using testbild::ZeigtKnopf;
 
 // Test font, a clean slate of windows, globals and screen overrides.
 class ShellTest : public ::testing::Test {

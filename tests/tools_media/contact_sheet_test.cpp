@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "common/Bildschirmfoto.h"
 #include "tools/media/BitmapPainter.h"
 #include "tools/media/Drawing.h"
 
@@ -106,10 +107,10 @@ TEST(ContactSheet, RendersTypicalBitmapsIntoOnePng) {
                              "s_grafik.bmp",
                              "start.bmp"};
   const QImage large = sheetOf(names, true, 2);
-  ASSERT_TRUE(large.save("/tmp/tools_media_sheet.png", "PNG"));
+  ASSERT_TRUE(large.save(testbild::Fotopfad(QStringLiteral("tools_media_sheet")), "PNG"));
   // The 800 x 600 sizes, three times enlarged: the small captions must stay legible.
   const QImage small = sheetOf(names.mid(0, 52), false, 3);
-  ASSERT_TRUE(small.save("/tmp/tools_media_sheet_800.png", "PNG"));
+  ASSERT_TRUE(small.save(testbild::Fotopfad(QStringLiteral("tools_media_sheet_800")), "PNG"));
 }
 
 }  // namespace
