@@ -39,20 +39,7 @@ frm_Artikel::frm_Artikel() : Form(QStringLiteral("frm_Artikel")) {
   Titel.MouseUp = [this](int, int, double, double) { Titel_Ziehen_.Loslassen(); };
   Seite.MouseDown = plat::handler(this, &frm_Artikel::Seite_MouseDown);
   Seite.MouseMove = plat::handler(this, &frm_Artikel::Seite_MouseMove);
-  btn_Artikel_Oben.Click = [this] { Scrollen().btn_Artikel_Oben_Click(); };
-  btn_Artikel_Unten.Click = [this](int) { Scrollen().btn_Artikel_Unten_Click(); };
-  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { Scrollen().btn_Artikel_Oben_MouseDown(); };
-  btn_Artikel_Unten.MouseDown = [this](int, int, int, double, double) {
-    Scrollen().btn_Artikel_Unten_MouseDown();
-  };
-  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { Scrollen().btn_Artikel_MouseUp(); };
-  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { Scrollen().btn_Artikel_MouseUp(); };
-  S_HG1.MouseDown = [this](int, int, double, double Y) { Scrollen().S_HG1_MouseDown(Y); };
-  S_HG1.MouseMove = [this](int, int, double, double Y) { Scrollen().S_HG1_MouseMove(Y); };
-  S_HG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
-  S_VG1.MouseDown = [this](int, int, double, double) { Scrollen().S_VG1_MouseDown(); };
-  S_VG1.MouseMove = [this](int, int, double, double Y) { Scrollen().S_VG1_MouseMove(Y); };
-  S_VG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
+  Rollsteuerung_Binden(*this);
   Timer1.Timer = [this] { Timer1_Timer(); };
   Timer2.Timer = [] { Seiten_Scrollen::Darstellung_Erlauben(); };
 }

@@ -87,3 +87,26 @@ class Seiten_Scrollen {
   bool& gezogen_;
   Neuzeichnen Neu_Zeichnen_;
 };
+
+// Binds the page's arrows, track and thumb of a window (its controls
+// btn_Artikel_Oben, btn_Artikel_Unten(0..1), S_HG1 and S_VG1) to the window's
+// Scrollen().
+template <class Fenster>
+void Rollsteuerung_Binden(Fenster& f) {
+  f.btn_Artikel_Oben.Click = [&f] { f.Scrollen().btn_Artikel_Oben_Click(); };
+  f.btn_Artikel_Unten.Click = [&f](int) { f.Scrollen().btn_Artikel_Unten_Click(); };
+  f.btn_Artikel_Oben.MouseDown = [&f](int, int, double, double) {
+    f.Scrollen().btn_Artikel_Oben_MouseDown();
+  };
+  f.btn_Artikel_Unten.MouseDown = [&f](int, int, int, double, double) {
+    f.Scrollen().btn_Artikel_Unten_MouseDown();
+  };
+  f.btn_Artikel_Oben.MouseUp = [&f](int, int, double, double) { f.Scrollen().btn_Artikel_MouseUp(); };
+  f.btn_Artikel_Unten.MouseUp = [&f](int, int, int, double, double) { f.Scrollen().btn_Artikel_MouseUp(); };
+  f.S_HG1.MouseDown = [&f](int, int, double, double Y) { f.Scrollen().S_HG1_MouseDown(Y); };
+  f.S_HG1.MouseMove = [&f](int, int, double, double Y) { f.Scrollen().S_HG1_MouseMove(Y); };
+  f.S_HG1.MouseUp = [&f](int, int, double, double) { f.Scrollen().Rollbalken_MouseUp(); };
+  f.S_VG1.MouseDown = [&f](int, int, double, double) { f.Scrollen().S_VG1_MouseDown(); };
+  f.S_VG1.MouseMove = [&f](int, int, double, double Y) { f.Scrollen().S_VG1_MouseMove(Y); };
+  f.S_VG1.MouseUp = [&f](int, int, double, double) { f.Scrollen().Rollbalken_MouseUp(); };
+}

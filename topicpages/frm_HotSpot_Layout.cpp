@@ -102,22 +102,9 @@ frm_HotSpot::frm_HotSpot() : Form(QStringLiteral("frm_HotSpot")) {
 
   Seite.MouseDown = plat::handler(this, &frm_HotSpot::Seite_MouseDown);
   Seite.MouseMove = plat::handler(this, &frm_HotSpot::Seite_MouseMove);
-  btn_Artikel_Oben.Click = [this] { Scrollen().btn_Artikel_Oben_Click(); };
-  btn_Artikel_Unten.Click = [this](int) { Scrollen().btn_Artikel_Unten_Click(); };
-  btn_Artikel_Oben.MouseDown = [this](int, int, double, double) { Scrollen().btn_Artikel_Oben_MouseDown(); };
-  btn_Artikel_Unten.MouseDown = [this](int, int, int, double, double) {
-    Scrollen().btn_Artikel_Unten_MouseDown();
-  };
-  btn_Artikel_Oben.MouseUp = [this](int, int, double, double) { Scrollen().btn_Artikel_MouseUp(); };
-  btn_Artikel_Unten.MouseUp = [this](int, int, int, double, double) { Scrollen().btn_Artikel_MouseUp(); };
+  Rollsteuerung_Binden(*this);
   Timer2.Timer = [this] { Timer2_Timer(); };
   Timer4.Timer = [] { Seiten_Scrollen::Darstellung_Erlauben(); };
-  S_HG1.MouseDown = [this](int, int, double, double Y) { Scrollen().S_HG1_MouseDown(Y); };
-  S_HG1.MouseMove = [this](int, int, double, double Y) { Scrollen().S_HG1_MouseMove(Y); };
-  S_HG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
-  S_VG1.MouseDown = [this](int, int, double, double) { Scrollen().S_VG1_MouseDown(); };
-  S_VG1.MouseMove = [this](int, int, double, double Y) { Scrollen().S_VG1_MouseMove(Y); };
-  S_VG1.MouseUp = [this](int, int, double, double) { Scrollen().Rollbalken_MouseUp(); };
 }
 
 void frm_HotSpot::Design() {
