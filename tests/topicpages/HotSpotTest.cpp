@@ -1,6 +1,9 @@
 // The topic page on the sample installation: opening a START page and the
 // STRIPE panorama, hits, hover pictures, the click tags, panorama steps and
 // limits, history, back, and the page's failures.
+#include <functional>
+#include <memory>
+
 #include <QImage>
 
 #include "Themenseiten_Fixture.h"
@@ -160,13 +163,21 @@ TEST_F(HotSpotTest, TagsAfterOneThatUnloadedThePageDoNotRun) {
     ++Fenster;
     s.Unload();
   });
-  // Mont Blanc's row gets a second tag after its article window.
-  RS_Hotspot_Seite->setAbsolutePosition(int(s.Hotspots[7].Satzposition));
-  RS_Hotspot_Seite->Edit();
-  RS_Hotspot_Seite->setField(
-      QStringLiteral("MouseClk"),
-      QStringLiteral("<TXT %1><FIX %1,10,10,300,300>").arg(Id_von(QStringLiteral("Alpen"))));
-  RS_Hotspot_Seite->Update();
+  // Mont Blanc's row gets a second tag after its article window; the suite's
+  // other tests share the installation, so the row gets its tag back.
+  const std::shared_ptr<plat::Recordset> Zeilen = RS_Hotspot_Seite;
+  const int Satz = int(s.Hotspots[7].Satzposition);
+  const auto Setzen = [&](const QVariant& Wert) {
+    Zeilen->setAbsolutePosition(Satz);
+    Zeilen->Edit();
+    Zeilen->setField(QStringLiteral("MouseClk"), Wert);
+    Zeilen->Update();
+  };
+  Zeilen->setAbsolutePosition(Satz);
+  const QVariant Vorher = Zeilen->Field(QStringLiteral("MouseClk"));
+  const std::unique_ptr<const QVariant, std::function<void(const QVariant*)>> Zurueck(
+      &Vorher, [&](const QVariant* v) { Setzen(*v); });
+  Setzen(QStringLiteral("<TXT %1><FIX %1,10,10,300,300>").arg(Id_von(QStringLiteral("Alpen"))));
   Klick(100, Unten_Y);
   EXPECT_EQ(Fenster, 1);
   EXPECT_FALSE(s.isLoaded()) << "the panel tag must not load the page again";
