@@ -1,6 +1,6 @@
 // The headword list: opening a row's entry (press, Liste_Click), its history
 // entry, the opened entry at the top of a scrolling list, the list arrows with
-// their repeat, and the hover box of a row whose text was cut.
+// their repeat through Timer1, and the hover box of a row whose text was cut.
 #include <QImage>
 
 #include "KernbuchTestSupport.h"
@@ -23,8 +23,14 @@ TEST_F(ListTest, ShortSelectionFillsTheFirstRowsAndHidesTheArrows) {
   const auto ids = Woerter(5);
   Starten();
   EXPECT_EQ(Zeilentags(), Tags(ids, 0, 5) + Leer(11));
+  for (const Zeile& z : Listenzeilen()) EXPECT_TRUE(z.tooltip.isEmpty());
   EXPECT_TRUE(K().btn_Liste_Oben->isHidden());
   EXPECT_TRUE(K().btn_Liste_Unten->isHidden());
+  // Drawing the rows read the selection to its end.
+  K().Listen_Container->setTag(Id(ids[0]));
+  K().Liste_Refresh();
+  EXPECT_EQ(Zeilentags(), Tags(ids, 0, 5) + Leer(11));
+  EXPECT_TRUE(RS_Auswahl->Eof());
   // Opening a row of a list that does not scroll leaves the rows where they are.
   K().Liste(2)->fireMouseDown(plat::vbLeftButton, 0, 3, 3);
   EXPECT_EQ(K().Seite->Tag(), Id(ids[2]));
@@ -168,6 +174,15 @@ TEST_F(ListTest, HeldArrowRepeatsThroughTimer1) {
   K().Timer1_Timer();
   EXPECT_EQ(Zeilentags(), Tags(ids, 1, 16));
   EXPECT_EQ(K().Timer1->Interval(), 50);
+  EXPECT_TRUE(K().Timer1->Enabled());
+  K().Timer1_Timer();
+  EXPECT_EQ(Zeilentags(), Tags(ids, 2, 16));
+  // The direction is read at every tick.
+  Listen_Scrollrichtung = -1;
+  K().Timer1_Timer();
+  EXPECT_EQ(Zeilentags(), Tags(ids, 1, 16));
+  EXPECT_EQ(K().Timer1->Interval(), 50);
+  Listen_Scrollrichtung = 1;
   K().Timer1_Timer();
   EXPECT_EQ(Zeilentags(), Tags(ids, 2, 16));
   K().btn_Liste_Unten->fireMouseUp(plat::vbLeftButton, 0, 0, 0);

@@ -1,17 +1,16 @@
 // The pop-up menus: their rows by edition, section and state, their size and
-// place under the button, the capture hand-over on pointer leave, the drawn
-// rows, and one action of each kind through the menu's press.
+// place under the button, the capture hand-over on pointer leave, the
+// highlight under the pointer and the closing when the pointer leaves, the
+// drawn rows, and the action of each row (sections, article, extras with the
+// update hand-over, topic pages, help, search, history).
+#include <QFileInfo>
+
 #include "KernbuchTestSupport.h"
 #include "platform/sys/Launch.h"
+#include "shell/frm_Hilfe.h"
 
 namespace kb {
 namespace {
-
-QStringList Zeilen() {
-  QStringList rows;
-  for (int i = 0; i <= K().Submenu_letzte_Zeile; ++i) rows << K().Submenu_Texte[size_t(i)];
-  return rows;
-}
 
 class MenuTest : public KernbuchTest {
  protected:
@@ -21,9 +20,20 @@ class MenuTest : public KernbuchTest {
     b.setProgramm(QStringLiteral("Update_anzeigen"), update);
     Starten();
   }
-  // Press on row r of the open menu.
-  void Waehlen(int r, int button = plat::vbLeftButton) {
-    K().Submenu->fireMouseDown(button, 0, 5, (r + 0.5) * Submenu_Zeilenhoehe);
+  // A start entry, a headword in two sections, one in the medical section and
+  // a word in each direction of the English dictionary.
+  void Beispielwoerter() {
+    b.addHeadword({.druckwort = "Willkommen", .artikel = "Start."});
+    b.addHeadword({.druckwort = "Igel", .sections = {"kernbuch", "Tierlex"}});
+    b.addHeadword({.druckwort = "Herz", .sections = {"Medizinlex"}});
+    b.addEnglish("house", 'E', "Haus");
+    b.addEnglish("Haus", 'D', "house");
+  }
+  double h() { return Submenu_Zeilenhoehe; }
+  plat::PictureBox* M() { return K().Submenu; }
+  void Menu(int i) { K().btn_Menu_MouseDown(i); }
+  bool Hervorgehoben(int row) {
+    return Pixel(M(), int(M()->ScaleWidth() / 2), int(row * h() + h() / 2)) == plat::toQColor(Lexikon_Farbe1);
   }
 };
 
@@ -42,7 +52,7 @@ TEST_P(SectionMenuTest, RowsByEdition) {
     EXPECT_EQ(K().Submenu_letzte_Zeile, -1);
     return;
   }
-  EXPECT_EQ(Zeilen(), GetParam().rows);
+  EXPECT_EQ(Menuzeilen(), GetParam().rows);
   EXPECT_EQ(K().Submenu_Modus, 0);
   EXPECT_FALSE(K().Submenu->isHidden());
 }
@@ -74,7 +84,7 @@ class ExtrasMenuTest : public MenuTest, public ::testing::WithParamInterface<Ext
 TEST_P(ExtrasMenuTest, RowsByEditionAndUpdateSetting) {
   Start(QString::fromLatin1(GetParam().edition), GetParam().update);
   K().btn_Menu(2)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen(), GetParam().rows);
+  EXPECT_EQ(Menuzeilen(), GetParam().rows);
   EXPECT_EQ(K().Submenu_Modus, 2);
 }
 
@@ -91,26 +101,161 @@ INSTANTIATE_TEST_SUITE_P(
         Extras{"4", true, {"Vorschaubilder ausblenden", "Update durchführen"}},
         Extras{"6", false, {"Vorschaubilder ausblenden"}}));
 
+TEST_F(MenuTest, ChoosingASectionOpensItOnlyWhenItChanges) {
+  Woerter(3);
+  Woerter(3, QStringLiteral("Tierlex"), QStringLiteral("Tier"));
+  const auto herz = Woerter(1, QStringLiteral("Medizinlex"), QStringLiteral("Herz"));
+  b.setEdition(QStringLiteral("1"));
+  Starten();
+  const auto vorher = RS_Auswahl;
+  K().btn_Lexikon->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
+  Menuzeile_druecken(0, plat::vbRightButton);
+  EXPECT_TRUE(K().Submenu->isHidden());
+  EXPECT_EQ(RS_Auswahl, vorher);  // same section: no reload
+  K().btn_Lexikon_MouseDown();
+  Menuzeile_druecken(3);  // edition 1, row 3: "Medizinlexikon"
+  EXPECT_EQ(K().Tag(), QStringLiteral("Medizinlex"));
+  EXPECT_EQ(Zeilentag(0), Id(herz[0]));
+  EXPECT_NE(RS_Auswahl, vorher);
+  // The open section again: nothing is reloaded.
+  const auto auswahl = RS_Auswahl;
+  K().btn_Lexikon_MouseDown();
+  Menuzeile_druecken(3);
+  EXPECT_EQ(RS_Auswahl, auswahl);
+  K().btn_Lexikon_MouseDown();
+  Menuzeile_druecken(2);
+  EXPECT_EQ(K().Tag(), QStringLiteral("Tierlex"));
+  EXPECT_NE(RS_Auswahl, auswahl);
+  EXPECT_EQ(K().Headline->Caption(), QStringLiteral("Tier 01"));
+}
+
+TEST_F(MenuTest, EachRowOfEdition3OpensItsSection) {
+  Beispielwoerter();
+  b.setEdition("3");
+  Starten();
+  const char* schluessel[] = {"Kernbuch",    "Personenlex", "Laenderlex",  "Tierlex",      "Medizinlex",
+                              "Computerlex", "Boersenlex",  "Englischlex", "Fremdwortlex", "Olympialex"};
+  for (int row = 9; row >= 0; --row) {
+    K().btn_Lexikon_MouseDown();
+    Menuzeile_druecken(row);
+    EXPECT_EQ(K().Tag(), schluessel[row]) << row;
+  }
+}
+
 TEST_F(MenuTest, ArticleMenuFollowsEditorAndSection) {
   Woerter(2, QStringLiteral("olympialex"));
   Start();
   K().btn_Menu(1)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen(),
+  EXPECT_EQ(Menuzeilen(),
             (QStringList{"Artikel bearbeiten", "Speichern unter", "Drucken", "Memos & Lesezeichen"}));
   K().TXC1->show();
   K().btn_Menu(1)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen().value(0), QStringLiteral("Artikel verwerfen"));
+  EXPECT_EQ(Menuzeilen().value(0), QStringLiteral("Artikel verwerfen"));
   K().TXC1->hide();
   Bereich(QStringLiteral("Olympialex"));
   K().btn_Menu(1)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen(), (QStringList{"Artikel bearbeiten", "Speichern unter", "Drucken"}));
+  EXPECT_EQ(Menuzeilen(), (QStringList{"Artikel bearbeiten", "Speichern unter", "Drucken"}));
 }
 
-TEST_F(MenuTest, PreviewsEntryNamesTheOtherState) {
-  Start();
-  Keine_Vorschaubilder = true;
-  K().btn_Menu(2)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen().value(0), QStringLiteral("Vorschaubilder anzeigen"));
+TEST_F(MenuTest, ArticleMenuOpensTheArticleTools) {
+  Beispielwoerter();
+  Starten();
+  for (int row : {1, 2, 3}) {
+    Menu(1);
+    Menuzeile_druecken(row);
+  }
+  EXPECT_EQ(Fensternamen(),
+            (QStringList{"frm_Speichern.ShowModal", "frm_Drucken.ShowModal", "frm_Lesezeichen.ShowModal"}));
+  for (const auto& r : fenster) EXPECT_EQ(r.owner, &K());
+}
+
+TEST_F(MenuTest, PreviewSwitchTogglesAndRenamesItsRow) {
+  Beispielwoerter();
+  b.setEdition("1");
+  Starten();
+  Menu(2);
+  EXPECT_EQ(Menuzeilen().first(), "Vorschaubilder ausblenden");
+  Menuzeile_druecken(0);
+  EXPECT_TRUE(Keine_Vorschaubilder);
+  Menu(2);
+  EXPECT_EQ(Menuzeilen().first(), "Vorschaubilder anzeigen");
+  Menuzeile_druecken(0);
+  EXPECT_FALSE(Keine_Vorschaubilder);
+}
+
+TEST_F(MenuTest, PaperManagerChecksForMarkedEntriesInEditionsOneTwoFive) {
+  Beispielwoerter();
+  b.setEdition("5");
+  Starten();
+  Menu(2);
+  Menuzeile_druecken(1);
+  ASSERT_EQ(fenster.size(), 1);
+  EXPECT_EQ(fenster[0].window, "frm_Info_Ausdruck");
+  EXPECT_EQ(fenster[0].owner, &K());
+  EXPECT_EQ(fenster[0].argument,
+            "\r\nEs sind noch keine Einträge für das Referat ausgewählt worden.\r\n"
+            "Bitte markieren Sie die gewünschten Einträge mit 'Für Referat vormerken'.");
+  DB_Lexikon->Execute("INSERT INTO Referate (Sort, Artikel_Druckwort) VALUES (1, 'Igel')");
+  Menu(2);
+  Menuzeile_druecken(1);
+  EXPECT_EQ(fenster.last().window, "frm_Referate_Assistent");
+  EXPECT_EQ(RS_Referate->RecordCount(), 1);
+}
+
+TEST_F(MenuTest, ExtrasOfEditionThree) {
+  Beispielwoerter();
+  b.setEdition("3");
+  Starten();
+  plat::BrowserRecorder browser;
+  for (int row : {1, 2, 3}) {
+    Menu(2);
+    Menuzeile_druecken(row);
+  }
+  // Edition 3 opens the paper manager without looking at the table.
+  EXPECT_EQ(Fensternamen(), (QStringList{"frm_Referate_Assistent.ShowModal", "frm_Kalendarium.ShowModal"}));
+  ASSERT_EQ(browser.opened().size(), 1);
+  EXPECT_TRUE(browser.opened()[0].toString().endsWith("index_links.html"))
+      << browser.opened()[0].toString().toStdString();
+}
+
+TEST_F(MenuTest, UpdateRowHandsOverToTheServiceProgramAndEnds) {
+  Beispielwoerter();
+  for (const char* edition : {"1", "3", "4", "6"}) {
+    SCOPED_TRACE(edition);
+    b.setEdition(edition);
+    Starten();
+    Verlauf_Hinzufuegen(2, "Igel", 6, "");
+    Menu(2);
+    const int letzte = K().Submenu_letzte_Zeile;
+    EXPECT_EQ(K().Submenu_Texte[size_t(letzte)], "Update durchführen");
+    EXPECT_EQ(letzte, QString(edition) == "3" ? 4 : QString(edition) == "1" ? 2 : 1);
+    plat::ProgramStartRecorder starts(true);
+    Menuzeile_druecken(letzte);
+    ASSERT_EQ(starts.starts().size(), 1);
+    EXPECT_EQ(starts.starts()[0].arguments, QStringList{"update"});
+    EXPECT_EQ(QFileInfo(starts.starts()[0].program).fileName(), "service.exe");
+    EXPECT_EQ(QFileInfo(starts.starts()[0].program).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_TRUE(plat::isEnding());
+    // The history was saved first.
+    auto rs = DB_Support->OpenRecordset("SELECT * FROM Verlauf");
+    EXPECT_EQ(rs->RecordCount(), 1);
+    plat::resetEndForTests();
+    plat::Form::discardAll();
+    Variablen_Zuruecksetzen();
+  }
+}
+
+TEST_F(MenuTest, UpdateThatCannotStartKeepsTheEncyclopedia) {
+  Beispielwoerter();
+  Starten();
+  plat::ModalHook boxen([](plat::ModalRequest&) { return plat::vbOK; });
+  plat::ProgramStartRecorder starts(false);
+  Menu(2);
+  Menuzeile_druecken(K().Submenu_letzte_Zeile);
+  EXPECT_FALSE(plat::isEnding());
+  ASSERT_EQ(boxen.messageBoxes().size(), 1);
+  EXPECT_TRUE(boxen.messageBoxes()[0].text.contains("Service")) << boxen.messageBoxes()[0].text.toStdString();
+  EXPECT_TRUE(K().isLoaded());
 }
 
 TEST_F(MenuTest, SearchMenuBySection) {
@@ -129,7 +274,7 @@ TEST_F(MenuTest, SearchMenuBySection) {
         Fall{"Englischlex", {"Englisch - Deutsch", "Deutsch - Englisch"}}}) {
     Bereich(QString::fromLatin1(f.key));
     K().btn_Suche->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-    EXPECT_EQ(Zeilen(), f.rows) << f.key;
+    EXPECT_EQ(Menuzeilen(), f.rows) << f.key;
     EXPECT_EQ(K().Submenu_Modus, 5);
   }
   // In the foreign words the press closes an open menu and shows none.
@@ -141,26 +286,83 @@ TEST_F(MenuTest, SearchMenuBySection) {
   EXPECT_EQ(K().Submenu_letzte_Zeile, -1);
 }
 
-TEST_F(MenuTest, TopicPageMenuRowsAndPlaceholders) {
+TEST_F(MenuTest, SearchMenuClearsTheHighlightedWords) {
+  Beispielwoerter();
+  Starten();
+  for (int row : {1, 2}) {
+    Suchbegriff1 = "Igel";
+    Suchbegriff2 = "Herz";
+    K().btn_Suche_MouseDown();
+    Menuzeile_druecken(row);
+    EXPECT_EQ(Suchbegriff1, "xxyxx");
+    EXPECT_EQ(Suchbegriff2, "xxyxx");
+  }
+  Bereich("Tierlex");
+  K().btn_Suche_MouseDown();
+  Menuzeile_druecken(3);
+  EXPECT_EQ(Fensternamen(),
+            (QStringList{"frm_Suchen.ShowModal", "frm_Filtern.ShowModal", "frm_Spezielle_Suche.ShowModal"}));
+  for (const auto& r : fenster) EXPECT_EQ(r.owner, &K());
+  Suchbegriff1 = "Igel";
+  K().btn_Suche_MouseDown();
+  Menuzeile_druecken(0);
+  EXPECT_EQ(Suchbegriff1, "xxyxx");
+  EXPECT_EQ(Zeilentag(0), "2");
+}
+
+TEST_F(MenuTest, SearchMenuOfTheEnglishDictionarySwitchesTheDirection) {
+  Beispielwoerter();
+  Starten();
+  Bereich("Englischlex");
+  Suchbegriff1 = "house";
+  K().btn_Suche_MouseDown();
+  Menuzeile_druecken(1);
+  EXPECT_EQ(Englisch_Richtung, "Deutsch");
+  EXPECT_EQ(Suchbegriff1, "xxyxx");
+  EXPECT_EQ(Zeilentag(0), "5");
+  K().btn_Suche_MouseDown();
+  Menuzeile_druecken(0);
+  EXPECT_EQ(Englisch_Richtung, "Englisch");
+  EXPECT_EQ(Zeilentag(0), "4");
+}
+
+TEST_F(MenuTest, TopicPageMenuRowsPlaceholdersAndTheirActions) {
   for (int i = 1; i <= 3; ++i)
     b.addTopicPage({.titel = QStringLiteral("Thema %1").arg(i),
                     .seitenname = QStringLiteral("Seite%1").arg(i),
                     .lexikon = QStringLiteral("kernbuch"),
-                    .sort = 4 - i});
+                    .sort = 4 - i,
+                    .rows = {{.x1 = double(i)}}});
   Woerter(2, QStringLiteral("olympialex"));
   Woerter(2, QStringLiteral("Tierlex"));
   Start();
+  plat::BrowserRecorder browser;
   K().btn_Menu(3)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen(), (QStringList{"Thema 3", "Thema 2", "Thema 1"}));
+  EXPECT_EQ(Menuzeilen(), (QStringList{"Thema 3", "Thema 2", "Thema 1"}));
   EXPECT_GT(K().Themen_IDs[0], 0);
+  // No topic pages: one row that does nothing, or the medal table in the Olympic section.
   Bereich(QStringLiteral("Tierlex"));
   K().btn_Menu(3)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen(), QStringList{"keine Themenseiten vorhanden"});
+  EXPECT_EQ(Menuzeilen(), QStringList{"keine Themenseiten vorhanden"});
   EXPECT_EQ(K().Themen_IDs[0], -1);
+  Menuzeile_druecken(0);
+  EXPECT_TRUE(fenster.isEmpty());
   Bereich(QStringLiteral("Olympialex"));
   K().btn_Menu(3)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  EXPECT_EQ(Zeilen(), QStringList{"Medaillenspiegel"});
+  EXPECT_EQ(Menuzeilen(), QStringList{"Medaillenspiegel"});
   EXPECT_EQ(K().Themen_IDs[0], -2);
+  Menuzeile_druecken(0);
+  ASSERT_EQ(browser.opened().size(), 1);
+  EXPECT_TRUE(browser.opened()[0].toString().endsWith("index_oly.html"));
+  // A page: the topic page replaces the main window, which returns to its section.
+  Bereich(QStringLiteral("Kernbuch"));
+  K().btn_Menu(3)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
+  Menuzeile_druecken(0);
+  EXPECT_EQ(Fensternamen(), (QStringList{"frm_HotSpot.Hotspot_Seite_Initialisieren", "frm_HotSpot.Show"}));
+  EXPECT_EQ(plat::asText(RS_Hotspot_Seite->Field("x1")), "3");
+  EXPECT_FALSE(K().isLoaded());
+  EXPECT_EQ(Naechstes_Lexikon, "Kernbuch");
+  EXPECT_EQ(Verlauf_Liste[0].Lexikon, 8);
 }
 
 TEST_F(MenuTest, TopicPageMenuIsBoundedAndAbsentInEdition1) {
@@ -228,59 +430,86 @@ TEST_F(MenuTest, PointerLeaveHandsTheCaptureToAnOpenMenu) {
   EXPECT_EQ(plat::GetCapture(), nullptr);
 }
 
-TEST_F(MenuTest, ChoosingASectionOpensItOnlyWhenItChanges) {
-  Woerter(3, QStringLiteral("Tierlex"), QStringLiteral("Tier"));
-  Start();
-  auto vorher = RS_Auswahl;
-  K().btn_Lexikon->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  Waehlen(0, plat::vbRightButton);
-  EXPECT_TRUE(K().Submenu->isHidden());
-  EXPECT_EQ(RS_Auswahl, vorher);  // same section: no reload
-  K().btn_Lexikon->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  Waehlen(3);  // edition 3, row 3: "Tierlexikon"
-  EXPECT_EQ(K().Tag(), QStringLiteral("Tierlex"));
-  EXPECT_NE(RS_Auswahl, vorher);
-  EXPECT_EQ(K().Headline->Caption(), QStringLiteral("Tier 01"));
+TEST_F(MenuTest, HighlightFollowsThePointerAndLeavingClosesTheMenu) {
+  Beispielwoerter();
+  Starten();
+  Menu(4);
+  ASSERT_TRUE(M()->Visible());
+  M()->fireMouseMove(0, 0, 10, h() * 1.5);
+  EXPECT_EQ(M()->Tag(), "1");
+  EXPECT_TRUE(Hervorgehoben(1));
+  EXPECT_FALSE(Hervorgehoben(0));
+  EXPECT_EQ(plat::GetCapture(), M());
+  // Within the row nothing is drawn.
+  const quint64 bild = M()->canvas().revision();
+  M()->fireMouseMove(0, 0, 20, h() * 1.2);
+  EXPECT_EQ(M()->canvas().revision(), bild);
+  M()->fireMouseMove(0, 0, 10, h() * 0.5);
+  EXPECT_TRUE(Hervorgehoben(0));
+  EXPECT_FALSE(Hervorgehoben(1));
+  M()->fireMouseMove(0, 0, 10, h() * 1.5);
+  EXPECT_TRUE(Hervorgehoben(1));
+  // The edge still counts as inside; one pixel beyond it closes the menu.
+  M()->fireMouseMove(0, 0, M()->ScaleWidth(), M()->ScaleHeight());
+  EXPECT_TRUE(M()->Visible());
+  M()->fireMouseMove(0, 0, M()->ScaleWidth() + 1, 5);
+  EXPECT_FALSE(M()->Visible());
+  EXPECT_EQ(K().Submenu_letzte_Zeile, -1);
+  EXPECT_EQ(M()->Tag(), "-1");
+  EXPECT_EQ(plat::GetCapture(), nullptr);
+  Menu(4);
+  M()->fireMouseMove(0, 0, 5, M()->ScaleHeight() + 1);
+  EXPECT_FALSE(M()->Visible());
 }
 
-TEST_F(MenuTest, DialogEntriesOpenTheirWindowsModallyOverTheMainWindow) {
-  Start();
-  K().btn_Suche->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  Suchbegriff1 = QStringLiteral("Wort");
-  Waehlen(1);
-  ASSERT_FALSE(fenster.isEmpty());
-  EXPECT_EQ(fenster.last().window, QStringLiteral("frm_Suchen"));
-  EXPECT_EQ(fenster.last().owner, &K());
-  EXPECT_EQ(Suchbegriff1, QStringLiteral("xxyxx"));
-  K().btn_Menu(1)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  Waehlen(2);
-  EXPECT_EQ(fenster.last().window, QStringLiteral("frm_Drucken"));
+TEST_F(MenuTest, APressClosesTheMenuBeforeItsActionAndReleasesTheCapture) {
+  Beispielwoerter();
+  Starten();
+  Menu(1);
+  M()->fireMouseMove(0, 0, 5, h() * 2.5);
+  Menuzeile_druecken(2, plat::vbRightButton);
+  EXPECT_FALSE(M()->Visible());
+  EXPECT_EQ(plat::GetCapture(), nullptr);
+  EXPECT_EQ(Fensternamen(), QStringList{"frm_Drucken.ShowModal"});
+  EXPECT_EQ(fenster[0].owner, &K());
+  // A press on an empty menu does nothing.
+  Menuzeile_druecken(1);
+  EXPECT_EQ(fenster.size(), 1);
 }
 
-TEST_F(MenuTest, PreviewToggleAndUpdateHandOver) {
-  Start(QStringLiteral("4"), true);
-  K().btn_Menu(2)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  ASSERT_EQ(Zeilen().size(), 2);
-  Waehlen(0);
-  EXPECT_TRUE(Keine_Vorschaubilder);
-  plat::ProgramStartRecorder starts;
-  K().btn_Menu(2)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  Waehlen(1);
-  ASSERT_EQ(starts.starts().size(), 1);
-  EXPECT_EQ(starts.starts()[0].arguments, QStringList{QStringLiteral("update")});
-  EXPECT_TRUE(plat::isEnding());
+TEST_F(MenuTest, HelpAndImprint) {
+  b.addHelpTopic("Hilfe", 1, "Erste Schritte", "hilfe1.rtf", "Erste Schritte", {"So geht es."});
+  b.addHelpTopic("Impressum", 1, "Verlag", "impressum1.rtf", "Verlag", {"Lindenblatt."});
+  Beispielwoerter();
+  Starten();
+  QStringList gezeigt;
+  plat::ModalHook hook([&](plat::ModalRequest& r) {
+    gezeigt << frm_Hilfe_().List1->List(0);
+    EXPECT_EQ(r.owner, nullptr) << r.title.toStdString() << "|" << r.text.toStdString();
+    EXPECT_EQ(r.form, &frm_Hilfe_()) << r.title.toStdString() << "|" << r.text.toStdString();
+    return 0;
+  });
+  Menu(4);
+  Menuzeile_druecken(0);
+  Menu(4);
+  Menuzeile_druecken(1);
+  EXPECT_EQ(hook.requests().size(), 2);
+  ASSERT_EQ(gezeigt.size(), 2);
+  EXPECT_EQ(gezeigt[0], " Erste Schritte");
+  EXPECT_EQ(gezeigt[1], " Verlag");
 }
 
-TEST_F(MenuTest, HelpEntryShowsTheHelpWindow) {
-  b.addHelpTopic(QStringLiteral("Hilfe"), 1, QStringLiteral("Start"), QStringLiteral("hilfe1.rtf"),
-                 QStringLiteral("Hilfe"), {QStringLiteral("Erste Schritte.")});
-  Start();
-  plat::ModalHook hook([](plat::ModalRequest&) { return 0; });
-  K().btn_Menu(4)->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
-  Waehlen(0);
-  ASSERT_EQ(hook.requests().size(), 1);
-  EXPECT_EQ(hook.requests()[0].form->Name(), QStringLiteral("frm_Hilfe"));
-  EXPECT_EQ(hook.requests()[0].owner, nullptr);
+TEST_F(MenuTest, HistoryMenuRowZeroIsTheNewestEntry) {
+  b.addHistory(6, 2, "Igel");
+  b.addHistory(0, 1, "Willkommen");
+  Beispielwoerter();
+  Starten();
+  Bereich("Medizinlex");
+  K().btn_Navigation_MouseDown(2);
+  Menuzeile_druecken(0);
+  EXPECT_EQ(Verlauf_Position, 1);
+  EXPECT_EQ(K().Tag(), "Kernbuch");
+  EXPECT_EQ(K().Seite->Tag(), "1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Page scrolling: arrows with their repeat, the track click and drag, the
-// thumb drag, the outline jumps, the redraw permit and a one-line article.
+// Page scrolling: arrows with their repeat through Timer1 up to the article's
+// ends, the track click and drag, the thumb drag, the outline jumps, the
+// redraw permit that Timer2 gives back, and a one-line article.
 #include <QTimer>
 #include <cmath>
 
@@ -56,6 +57,7 @@ TEST_F(ScrollTest, HeldArrowRepeatsEvery10msAfterThePress) {
   EXPECT_EQ(K().Timer1->Interval(), 300);
   K().Timer1_Timer();
   EXPECT_EQ(Artikel_Startzeile, 1);
+  EXPECT_EQ(Nur_Neuzeichnen, 1);
   EXPECT_EQ(K().Timer1->Interval(), 10);
   K().Timer1_Timer();
   EXPECT_EQ(Artikel_Startzeile, 2);
@@ -66,11 +68,36 @@ TEST_F(ScrollTest, HeldArrowRepeatsEvery10msAfterThePress) {
   // Held at the top: the timer ticks on without stepping.
   Artikel_Startzeile = 0;
   K().btn_Artikel_Oben->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
+  const quint64 oben = Revision();
   K().Timer1_Timer();
   EXPECT_EQ(Artikel_Startzeile, 0);
+  EXPECT_EQ(Revision(), oben);
   EXPECT_TRUE(K().Timer1->Enabled());
   EXPECT_EQ(K().Timer1->Interval(), 10);
   K().btn_Artikel_Oben->fireMouseUp(plat::vbLeftButton, 0, 0, 0);
+}
+
+TEST_F(ScrollTest, HeldDownArrowScrollsOneLinePerTickUntilTheEndAndTicksOnWithoutDrawing) {
+  const float ende = groesste();
+  K().Timer1->setEnabled(true);
+  Artikel_Scrollrichtung = 1;
+  while (Artikel_Startzeile < ende) K().Timer1_Timer();
+  EXPECT_EQ(Artikel_Startzeile, ende);
+  const quint64 bild = Revision();
+  K().Timer1_Timer();
+  EXPECT_EQ(Artikel_Startzeile, ende);
+  EXPECT_EQ(Revision(), bild);
+  EXPECT_TRUE(K().Timer1->Enabled());
+  Artikel_Scrollrichtung = -1;
+  K().Timer1_Timer();
+  EXPECT_EQ(Artikel_Startzeile, ende - 1);
+  EXPECT_NE(Revision(), bild);
+}
+
+TEST_F(ScrollTest, WithoutAHeldArrowTheFirstTickStopsTheTimer) {
+  K().Timer1->setEnabled(true);
+  K().Timer1_Timer();
+  EXPECT_FALSE(K().Timer1->Enabled());
 }
 
 TEST_F(ScrollTest, TrackClickCentresThePageOnTheClickedLine) {
@@ -182,6 +209,19 @@ TEST_F(ScrollTest, OneLineArticleHasNoScrollBarAndAJumpKeepsTheThumbAtTheTop) {
   EXPECT_EQ(K().S_VG1->Top(), 0);
   K().btn_Artikel_Unten(0)->fireClick();
   EXPECT_EQ(Artikel_Startzeile, 0);
+}
+
+// Timer2 runs from the load on and gives the redraw permit back with every tick.
+TEST_F(KernbuchTest, RedrawTimerTicksEvery50msFromTheLoad) {
+  Woerter(2);
+  timer_halten = false;
+  Starten();
+  EXPECT_EQ(K().Timer2->Interval(), 50);
+  EXPECT_TRUE(K().Timer2->Enabled());
+  Darstellung_Bereit = false;
+  K().Timer2_Timer();
+  EXPECT_TRUE(Darstellung_Bereit);
+  EXPECT_TRUE(K().Timer2->Enabled());
 }
 
 }  // namespace

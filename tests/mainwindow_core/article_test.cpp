@@ -2,10 +2,10 @@
 // the selection (the question answered yes and no), the history entries they
 // add, anchor jumps, media links, the pointer over links and the opening of a
 // history entry.
-#include "Kernbuch2TestSupport.h"
+#include "KernbuchTestSupport.h"
 #include "shell/frm_Info.h"
 
-namespace kernbuch2 {
+namespace kb {
 namespace {
 
 const QString Frage = QString::fromUtf8(
@@ -254,7 +254,6 @@ TEST_F(ArtikelTest, HistoryKeepsNineteenEntriesAndAppendsBehindTheNewest) {
 
 TEST_F(ArtikelTest, AnchorJumpsWithinThePageLimits) {
   Starten();
-  K().Timer2->setEnabled(false);  // the test gives the redraw permit itself
   Oeffnen(Lang);
   ASSERT_GT(Artikel_Zeilenzahl, Artikel_Sichtzeilen);
   Darstellung_Bereit = true;
@@ -345,4 +344,4 @@ TEST_F(ArtikelTest, HistoryEntryOpensWithoutANewEntry) {
 }
 
 }  // namespace
-}  // namespace kernbuch2
+}  // namespace kb

@@ -3,10 +3,10 @@
 // entry and the kept list position.
 #include <QFile>
 
-#include "Kernbuch2TestSupport.h"
+#include "KernbuchTestSupport.h"
 #include "platform/draw/Picture.h"
 
-namespace kernbuch2 {
+namespace kb {
 namespace {
 
 // Colour k of table t: distinct for every section and table.
@@ -245,11 +245,11 @@ TEST_F(BereicheTest, SectionWithoutHeadwordsShowsAnEmptyList) {
   Starten();
   Bereich("Medizinlex");
   EXPECT_EQ(K().Tag(), "Medizinlex");
-  for (const Zeile& z : Zeilen()) EXPECT_EQ(z.tag, "-1");
+  for (const Zeile& z : Listenzeilen()) EXPECT_EQ(z.tag, "-1");
   EXPECT_FALSE(K().btn_Liste_Oben->Visible());
   // Nothing was opened: the page keeps its article.
   EXPECT_EQ(K().Seite->Tag(), QString::number(willkommen));
 }
 
 }  // namespace
-}  // namespace kernbuch2
+}  // namespace kb

@@ -1,9 +1,9 @@
 // Opening a topic page, observed through the hook that stands for the
 // topic-page window: the page table it reads, the history entry, the main
 // window it replaces, and the paths on which the page does not open.
-#include "Kernbuch2TestSupport.h"
+#include "KernbuchTestSupport.h"
 
-namespace kernbuch2 {
+namespace kb {
 namespace {
 
 class ThemenseitenTest : public KernbuchTest {
@@ -172,4 +172,4 @@ TEST_F(ThemenseitenTest, APageThatDidNotOpenLeavesNoPendingSection) {
 }
 
 }  // namespace
-}  // namespace kernbuch2
+}  // namespace kb

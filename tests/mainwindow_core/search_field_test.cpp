@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "Kernbuch2TestSupport.h"
+#include "KernbuchTestSupport.h"
 
-namespace kernbuch2 {
+namespace kb {
 namespace {
 
 class SuchwortTest : public KernbuchTest {
@@ -73,7 +73,7 @@ TEST_F(SuchwortTest, TypedTextBringsTheFirstMatchingHeadwordIntoTheFirstRow) {
 TEST_F(SuchwortTest, TextThatMatchesNothingLeavesListAndSelection) {
   Starten();
   Tippen("Bern");
-  const auto vorher = Zeilen();
+  const auto vorher = Listenzeilen();
   const QString start = K().Listen_Container->Tag();
   const int position = RS_Auswahl->AbsolutePosition();
   // No headword, and two patterns that the engine rejects.
@@ -82,7 +82,7 @@ TEST_F(SuchwortTest, TextThatMatchesNothingLeavesListAndSelection) {
     Tippen(QString::fromUtf8(text));
     EXPECT_EQ(K().Listen_Container->Tag(), start);
     EXPECT_EQ(RS_Auswahl->AbsolutePosition(), position);
-    const auto nachher = Zeilen();
+    const auto nachher = Listenzeilen();
     for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(nachher[i].tag, vorher[i].tag);
   }
 }
@@ -178,4 +178,4 @@ TEST_F(SuchwortTest, PointerOverTheFieldGivesItTheFocus) {
 }
 
 }  // namespace
-}  // namespace kernbuch2
+}  // namespace kb

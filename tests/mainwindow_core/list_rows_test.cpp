@@ -1,19 +1,18 @@
 // The headword list: which entries the 16 rows show, their tags and
 // tooltips, the cut texts with "..", the arrows and where the selection ends.
-#include "Kernbuch2TestSupport.h"
+#include "KernbuchTestSupport.h"
 
-namespace kernbuch2 {
+namespace kb {
 namespace {
 
-class ListeTest : public KernbuchTest {
+class ListRowsTest : public KernbuchTest {
  protected:
   std::vector<qint64> ids;
 
-  // n headwords "Wort 01" ... in the general encyclopedia, and the start entry.
-  void Woerter(int n) {
+  // n headwords "Wort 01" ... in the general encyclopedia, the first of them its start entry.
+  void Startwoerter(int n) {
     b.setProgramm("Starteintrag", "wort 01");
-    for (int i = 1; i <= n; ++i)
-      ids.push_back(b.addHeadword({.druckwort = QStringLiteral("Wort %1").arg(i, 2, 10, QChar('0'))}));
+    ids = Woerter(n);
   }
   static void Auswahl(const QString& where) {
     RS_Auswahl =
@@ -25,7 +24,7 @@ class ListeTest : public KernbuchTest {
   }
   QStringList Tags() {
     QStringList t;
-    for (const Zeile& z : Zeilen()) t << z.tag;
+    for (const Zeile& z : Listenzeilen()) t << z.tag;
     return t;
   }
   QStringList Erwartet(int von, int bis) {
@@ -60,19 +59,8 @@ class ListeTest : public KernbuchTest {
 
 const long Grau = plat::rgb(100, 100, 100);
 
-TEST_F(ListeTest, ShortSelectionEndsWithEmptyRows) {
-  Woerter(5);
-  Starten();
-  Ab(ids[0]);
-  EXPECT_EQ(Tags(), Erwartet(0, 4));
-  for (const Zeile& z : Zeilen()) EXPECT_TRUE(z.tooltip.isEmpty());
-  EXPECT_FALSE(K().btn_Liste_Oben->Visible());
-  EXPECT_FALSE(K().btn_Liste_Unten->Visible());
-  EXPECT_TRUE(RS_Auswahl->Eof());
-}
-
-TEST_F(ListeTest, ArrowsShowFromThirteenRows) {
-  Woerter(13);
+TEST_F(ListRowsTest, ArrowsShowFromThirteenRows) {
+  Startwoerter(13);
   Starten();
   EXPECT_TRUE(K().btn_Liste_Oben->Visible());
   EXPECT_TRUE(K().btn_Liste_Unten->Visible());
@@ -87,8 +75,8 @@ TEST_F(ListeTest, ArrowsShowFromThirteenRows) {
   EXPECT_EQ(RS_Auswahl->AbsolutePosition(), 4);
 }
 
-TEST_F(ListeTest, LongSelectionFromAnEntryOnAndNearItsEnd) {
-  Woerter(30);
+TEST_F(ListRowsTest, LongSelectionFromAnEntryOnAndNearItsEnd) {
+  Startwoerter(30);
   Starten();
   EXPECT_EQ(Tags(), Erwartet(0, 15));
   // The selection stands on the row after the last one drawn.
@@ -103,8 +91,8 @@ TEST_F(ListeTest, LongSelectionFromAnEntryOnAndNearItsEnd) {
   EXPECT_EQ(Tags(), Erwartet(27, 29));
 }
 
-TEST_F(ListeTest, EmptyStartGoesOnFromTheCurrentRow) {
-  Woerter(40);
+TEST_F(ListRowsTest, EmptyStartGoesOnFromTheCurrentRow) {
+  Startwoerter(40);
   Starten();
   RS_Auswahl->setAbsolutePosition(3);
   K().Listen_Container->setTag(QString());
@@ -118,8 +106,8 @@ TEST_F(ListeTest, EmptyStartGoesOnFromTheCurrentRow) {
   EXPECT_EQ(Tags(), QStringList(16, "-1"));
 }
 
-TEST_F(ListeTest, StartThatTheSelectionLacksKeepsTheCurrentRow) {
-  Woerter(20);
+TEST_F(ListRowsTest, StartThatTheSelectionLacksKeepsTheCurrentRow) {
+  Startwoerter(20);
   Starten();
   Auswahl(QStringLiteral("ID > 5"));
   RS_Auswahl->setAbsolutePosition(2);
@@ -133,8 +121,8 @@ TEST_F(ListeTest, StartThatTheSelectionLacksKeepsTheCurrentRow) {
   }
 }
 
-TEST_F(ListeTest, EmptySelectionDrawsEmptyRows) {
-  Woerter(3);
+TEST_F(ListRowsTest, EmptySelectionDrawsEmptyRows) {
+  Startwoerter(3);
   Starten();
   Auswahl(QStringLiteral("ID > 100"));
   K().Listen_Container->setTag(QString::number(ids[0]));
@@ -147,7 +135,7 @@ TEST_F(ListeTest, EmptySelectionDrawsEmptyRows) {
   EXPECT_EQ(K().Seite->Tag(), seite);
 }
 
-TEST_F(ListeTest, RowTextsTheirCutsAndTooltips) {
+TEST_F(ListRowsTest, RowTextsTheirCutsAndTooltips) {
   b.setProgramm("Starteintrag", "a");
   const qint64 id = b.addHeadword({.druckwort = "A"});
   Starten();
@@ -195,7 +183,7 @@ TEST_F(ListeTest, RowTextsTheirCutsAndTooltips) {
   }
 }
 
-TEST_F(ListeTest, DictionaryRowsShowTheHeadwordAlone) {
+TEST_F(ListRowsTest, DictionaryRowsShowTheHeadwordAlone) {
   b.setProgramm("Starteintrag", "a");
   b.addHeadword({.druckwort = "A"});
   Starten();
@@ -211,8 +199,8 @@ TEST_F(ListeTest, DictionaryRowsShowTheHeadwordAlone) {
   EXPECT_EQ(Zeile0(), Erwartete_Zeile({{lang.left(passt - 2) + "..", 0}}));
 }
 
-TEST_F(ListeTest, RowsTakeTheSectionColour) {
-  Woerter(2);
+TEST_F(ListRowsTest, RowsTakeTheSectionColour) {
+  Startwoerter(2);
   b.addHeadword({.druckwort = "Igel", .sections = {"Tierlex"}});
   Starten();
   Bereich("Tierlex");
@@ -221,4 +209,4 @@ TEST_F(ListeTest, RowsTakeTheSectionColour) {
 }
 
 }  // namespace
-}  // namespace kernbuch2
+}  // namespace kb

@@ -1,11 +1,11 @@
 // The selection box: the word "Auswahl" and one icon per media kind of the
 // edition, active where the filter in the box's Tag holds 1; the separators;
 // and the reset of the selection to all entries.
-#include "Kernbuch2TestSupport.h"
+#include "KernbuchTestSupport.h"
 #include "platform/core/Numbers.h"
 #include "platform/draw/Picture.h"
 
-namespace kernbuch2 {
+namespace kb {
 namespace {
 
 const char* const Namen[] = {"bild", "sound", "video", "3D", "zusatztext", "internetlink", "aktuell"};
@@ -168,4 +168,4 @@ TEST_F(AuswahlTest, AllArticlesInTheEnglishDictionaryFollowsTheDirection) {
 }
 
 }  // namespace
-}  // namespace kernbuch2
+}  // namespace kb
