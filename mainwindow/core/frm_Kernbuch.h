@@ -44,6 +44,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/richtext/TextEditor.h"
 
+struct Lexikon_Bereich;
 struct Verlauf_Eintrag;
 
 class frm_Kernbuch : public plat::Form {
@@ -316,6 +317,13 @@ class frm_Kernbuch : public plat::Form {
   // An ID held as text (a Tag) as the value bound to "ID = ?"; a text that is
   // no number matches no row.
   static QVariant ID_Wert(const QString& tag);
+  // Puts the window into section bereich (selection, topic-page menu, colours,
+  // bitmaps) or, when a bitmap or a query fails, leaves it wholly in the
+  // section it showed, Tag included, and lets the error travel (for Neues_Buch).
+  void Bereich_Wechseln(const Lexikon_Bereich& bereich);
+  // The key of the section whose selection, colours and bitmaps the window
+  // shows; empty until the load's first switch succeeded.
+  QString Offener_Bereich;
   // Sets Listen_Container.Tag to the section's start entry (for Neues_Buch).
   void Starteintrag_Setzen();
   // Draws one headword row from the current entry of RS_Auswahl (for Liste_Refresh).

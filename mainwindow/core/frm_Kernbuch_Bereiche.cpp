@@ -1,6 +1,10 @@
 // Section switching: Neues_Buch puts the main window into the section whose
 // key stands in its Tag, with the section's selection, topic-page menu,
-// colours and bitmaps, and opens the section's start entry.
+// colours and bitmaps, and opens the section's start entry. A section whose
+// bitmaps or queries fail is not entered at all: the window keeps the section
+// it showed.
+#include <memory>
+
 #include "mainwindow/core/Bitmap_Ordner.h"
 #include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/Lexikon_Bereiche.h"
@@ -8,6 +12,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Variant.h"
 #include "platform/core/Vb.h"
+#include "platform/db/Recordset.h"
+#include "platform/draw/Picture.h"
 #include "platform/forms/Application.h"
 #include "shell/mod_Variablen.h"
 
@@ -27,23 +33,7 @@ void frm_Kernbuch::Neues_Buch() {
     setTag(Naechstes_Lexikon);
     Naechstes_Lexikon.clear();
   }
-  if (const Lexikon_Bereich* bereich = Lexikon_Bereich_zu(Tag())) {
-    RS_Auswahl = DB_Lexikon->OpenRecordset(Druckwort_Abfrage(*bereich), plat::dbOpenDynaset);
-    RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset(QString::fromLatin1(bereich->Themen_Abfrage));
-    Lexikon_Farbe1 = Lexikon_Farbtabelle1[size_t(bereich->Farbindex)];
-    Lexikon_Farbe2 = Lexikon_Farbtabelle2[size_t(bereich->Farbindex)];
-    Lexikon_Farbe3 = Lexikon_Farbtabelle3[size_t(bereich->Farbindex)];
-    S_VG1->setBackColor(Lexikon_Farbe2);
-    const QString P = QString::fromLatin1(bereich->Bitmap_Praefix);
-    const QString Q = QString::fromLatin1(bereich->Knopf_Praefix);
-    Hintergrund_oben->setPicture(Bitmap_Laden(P + QStringLiteral("oben.bmp")));
-    btn_Lexikon->setPicture(Bitmap_Laden(Q + QStringLiteral("lexikon_a.bmp")));
-    btn_Lexikon->setHoverPicture(Bitmap_Laden(Q + QStringLiteral("lexikon_b.bmp")));
-    btn_Suche->setPicture(Bitmap_Laden(P + QStringLiteral("auswahl_a.bmp")));
-    btn_Suche->setHoverPicture(Bitmap_Laden(P + QStringLiteral("auswahl_b.bmp")));
-    Eingabefeld->setPicture(Bitmap_Laden(P + QStringLiteral("eingabefeld.bmp")));
-    Aktuelle_Auswahl->setVisible(bereich->Auswahl_sichtbar);
-  }
+  if (const Lexikon_Bereich* bereich = Lexikon_Bereich_zu(Tag())) Bereich_Wechseln(*bereich);
   if (!RS_Auswahl)
     throw plat::Error(QStringLiteral("Das Lexikon „%1“ ist in dieser Ausgabe nicht vorhanden.").arg(Tag()));
   Aktuelle_Auswahl->setTag(QStringLiteral("0000000"));
@@ -57,6 +47,42 @@ void frm_Kernbuch::Neues_Buch() {
     Liste_Click(0);
   }
   plat::DoEvents();
+}
+
+void frm_Kernbuch::Bereich_Wechseln(const Lexikon_Bereich& bereich) {
+  const QString P = QString::fromLatin1(bereich.Bitmap_Praefix);
+  const QString Q = QString::fromLatin1(bereich.Knopf_Praefix);
+  // Everything that can fail is read before the window changes.
+  std::shared_ptr<plat::Recordset> auswahl, menu;
+  plat::Picture oben, lexikon_a, lexikon_b, auswahl_a, auswahl_b, eingabefeld;
+  try {
+    oben = Bitmap_Laden(P + QStringLiteral("oben.bmp"));
+    lexikon_a = Bitmap_Laden(Q + QStringLiteral("lexikon_a.bmp"));
+    lexikon_b = Bitmap_Laden(Q + QStringLiteral("lexikon_b.bmp"));
+    auswahl_a = Bitmap_Laden(P + QStringLiteral("auswahl_a.bmp"));
+    auswahl_b = Bitmap_Laden(P + QStringLiteral("auswahl_b.bmp"));
+    eingabefeld = Bitmap_Laden(P + QStringLiteral("eingabefeld.bmp"));
+    auswahl = DB_Lexikon->OpenRecordset(Druckwort_Abfrage(bereich), plat::dbOpenDynaset);
+    menu = DB_Hotspot->OpenRecordset(QString::fromLatin1(bereich.Themen_Abfrage));
+  } catch (...) {
+    // A later choice of this section must find it not open.
+    if (!Offener_Bereich.isEmpty()) setTag(Offener_Bereich);
+    throw;
+  }
+  RS_Auswahl = std::move(auswahl);
+  RS_Themenseiten_Menu = std::move(menu);
+  Lexikon_Farbe1 = Lexikon_Farbtabelle1[size_t(bereich.Farbindex)];
+  Lexikon_Farbe2 = Lexikon_Farbtabelle2[size_t(bereich.Farbindex)];
+  Lexikon_Farbe3 = Lexikon_Farbtabelle3[size_t(bereich.Farbindex)];
+  S_VG1->setBackColor(Lexikon_Farbe2);
+  Hintergrund_oben->setPicture(oben);
+  btn_Lexikon->setPicture(lexikon_a);
+  btn_Lexikon->setHoverPicture(lexikon_b);
+  btn_Suche->setPicture(auswahl_a);
+  btn_Suche->setHoverPicture(auswahl_b);
+  Eingabefeld->setPicture(eingabefeld);
+  Aktuelle_Auswahl->setVisible(bereich.Auswahl_sichtbar);
+  Offener_Bereich = Tag();
 }
 
 void frm_Kernbuch::Starteintrag_Setzen() {

@@ -56,6 +56,7 @@ void frm_Kernbuch::Design() {
   Submenu_letzte_Zeile = -1;
   Submenu_Modus = 0;
   Themen_IDs.fill(0);
+  Offener_Bereich.clear();
 
   setBorderStyle(0);
   setTitleBar(false);

@@ -251,5 +251,75 @@ TEST_F(BereicheTest, SectionWithoutHeadwordsShowsAnEmptyList) {
   EXPECT_EQ(K().Seite->Tag(), QString::number(willkommen));
 }
 
+// A section one of whose bitmaps is missing is not entered: the error box
+// names the file, and the window stays wholly in the section it showed until
+// the bitmap is back. The bitmap is taken from the test's own installation.
+class MissingBitmapTest : public BereicheTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingBitmapTest, FailedSwitchKeepsTheOpenSectionUntilTheBitmapIsBack) {
+  b.setEdition("3");
+  b.addHeadword({.druckwort = "Willkommen"});
+  const qint64 zebra = b.addHeadword({.druckwort = "Zebra"});
+  const qint64 igel = b.addHeadword({.druckwort = "Igel", .sections = {"Tierlex"}});
+  Starten();
+  const QString datei = QString::fromLatin1(GetParam());
+  const QString pfad = folder + QStringLiteral("/Support_800x600/") + datei;
+  const QString beiseite = temp.filePath(datei);
+  ASSERT_TRUE(QFile::rename(pfad, beiseite));
+  const auto auswahl = RS_Auswahl;
+  const auto menu = RS_Themenseiten_Menu;
+  const QImage oben = K().Hintergrund_oben->picture().image();
+  const QImage lexikon = K().btn_Lexikon->picture().image();
+  const QImage suche = K().btn_Suche->picture().image();
+  const QImage eingabe = K().Eingabefeld->picture().image();
+  const QStringList zeilen = Zeilentags();
+  const QString seite = K().Seite->Tag();
+  plat::ModalHook boxen([](plat::ModalRequest&) { return plat::vbOK; });
+  K().btn_Lexikon_MouseDown();
+  Menuzeile_druecken(3);  // edition 3, row 3: "Tierlexikon"
+  ASSERT_EQ(boxen.messageBoxes().size(), 1);
+  EXPECT_TRUE(boxen.messageBoxes()[0].text.contains(datei)) << boxen.messageBoxes()[0].text.toStdString();
+  EXPECT_EQ(K().Tag(), "Kernbuch");
+  EXPECT_EQ(RS_Auswahl, auswahl);
+  EXPECT_EQ(RS_Themenseiten_Menu, menu);
+  EXPECT_EQ(Lexikon_Farbe1, Farbe(1, 0));
+  EXPECT_EQ(Lexikon_Farbe2, Farbe(2, 0));
+  EXPECT_EQ(Lexikon_Farbe3, Farbe(3, 0));
+  EXPECT_EQ(K().S_VG1->BackColor(), Farbe(2, 0));
+  EXPECT_EQ(K().Hintergrund_oben->picture().image(), oben);
+  EXPECT_EQ(K().btn_Lexikon->picture().image(), lexikon);
+  EXPECT_EQ(K().btn_Suche->picture().image(), suche);
+  EXPECT_EQ(K().Eingabefeld->picture().image(), eingabe);
+  EXPECT_EQ(Zeilentags(), zeilen);
+  EXPECT_EQ(K().Seite->Tag(), seite);
+  // Typing searches the open section's headwords.
+  K().Suchwort->setText("Igel");
+  EXPECT_EQ(Zeilentags(), zeilen);
+  K().Suchwort->setText("Zebra");
+  EXPECT_EQ(Zeilentag(0), QString::number(zebra));
+  // With the bitmap back the section opens.
+  ASSERT_TRUE(QFile::rename(beiseite, pfad));
+  K().btn_Lexikon_MouseDown();
+  Menuzeile_druecken(3);
+  EXPECT_EQ(boxen.messageBoxes().size(), 1);
+  EXPECT_EQ(K().Tag(), "Tierlex");
+  EXPECT_NE(RS_Auswahl, auswahl);
+  EXPECT_EQ(Auswahl_IDs(), QStringList{QString::number(igel)});
+  EXPECT_EQ(Lexikon_Farbe1, Farbe(1, 6));
+  EXPECT_EQ(K().Hintergrund_oben->picture().image(), Datei("tierlex_oben.bmp"));
+  EXPECT_EQ(K().btn_Lexikon->picture().image(), Datei("tierlex_lexikon_a.bmp"));
+  EXPECT_EQ(K().Eingabefeld->picture().image(), Datei("tierlex_eingabefeld.bmp"));
+  EXPECT_EQ(Zeilentag(0), QString::number(igel));
+  EXPECT_EQ(K().Seite->Tag(), QString::number(igel));
+}
+
+// The first bitmap the switch reads, one in the middle and the last one.
+INSTANTIATE_TEST_SUITE_P(Bitmaps, MissingBitmapTest,
+                         ::testing::Values("tierlex_oben.bmp", "tierlex_lexikon_b.bmp",
+                                           "tierlex_eingabefeld.bmp"),
+                         [](const auto& info) {
+                           return QString::fromLatin1(info.param).section('.', 0, 0).toStdString();
+                         });
+
 }  // namespace
 }  // namespace kb
