@@ -1,10 +1,16 @@
-// The main window on a section of 200 000 headwords: a section switch
-// (Neues_Buch: selection, topic-page menu, bitmaps, list and first article)
-// and one keystroke of the incremental search field.
+// The main window on a section of 200 000 headwords and on an English–German
+// dictionary of 412 000 (206 000 per direction, real words where the word
+// lists are installed): a section switch (Neues_Buch: selection, topic-page
+// menu, bitmaps, list and first article), keystrokes of the incremental
+// search field and the resident memory of the program on the dictionary.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "mainwindow/core/frm_Kernbuch.h"
@@ -15,12 +21,14 @@
 #include "shell/mod_Main.h"
 #include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
+#include "tools/builder/Dictionary.h"
 #include "tools/builder/Generated.h"
 #include "tools/builder/Installation.h"
 
 namespace {
 
 constexpr int kHeadwords = 200000;
+constexpr int kPerDirection = 206000;
 
 // One installation for all benchmarks, started as the program starts.
 struct Installation {
@@ -29,7 +37,9 @@ struct Installation {
     const QString folder = dir.filePath(QStringLiteral("inst"));
     tools::InstallationBuilder b(folder, tools::Content::SettingsOnly);
     b.addGeneratedHeadwords(kHeadwords);
+    b.addGeneratedDictionary(kPerDirection);
     b.build();
+    malloc_trim(0);  // the builder's memory is not the program's
     plat::Screen::setSizeForTests(800, 600);
     plat::setAppPath(folder);
     Pfade_Setzen();
@@ -71,6 +81,92 @@ void BM_Suchwort_Taste(benchmark::State& state) {
   for (auto _ : state) k.Suchwort->setText(texte[i++ % texte.size()]);
 }
 BENCHMARK(BM_Suchwort_Taste)->Unit(benchmark::kMillisecond);
+
+const QString& richtung(int arg) {
+  static const QString englisch = QStringLiteral("Englisch"), deutsch = QStringLiteral("Deutsch");
+  return arg == 0 ? englisch : deutsch;
+}
+
+void Englisch_Oeffnen(const QString& r) {
+  Englisch_Richtung = r;
+  frm_Kernbuch_().setTag(QStringLiteral("Englischlex"));
+  frm_Kernbuch_().Neues_Buch();
+}
+
+// Arg 0: the English headwords, 1: the German ones.
+void BM_Neues_Buch_Englisch(benchmark::State& state) {
+  installation();
+  for (auto _ : state) Englisch_Oeffnen(richtung(int(state.range(0))));
+  state.SetLabel(richtung(int(state.range(0))).toStdString());
+  state.counters["Zeilen"] = RS_Auswahl->RecordCount();
+}
+BENCHMARK(BM_Neues_Buch_Englisch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Words typed letter by letter into the field, each from an empty field:
+// words of the lists with umlauts and ß, a long phrase of the dictionary and
+// a beginning that no headword has.
+QStringList Tippwoerter(int arg) {
+  const tools::Dictionary& d = tools::Dictionary::installed();
+  QStringList w =
+      arg == 0 ? QStringList{"house", "through", "knowledge", "café", "Zurich", "qxzv"}
+               : QStringList{"Straße", "Fußball", "Übergröße", "schön", "Mädchen", "Abhörmaßnahme", "Qxzv"};
+  for (int n = arg; n < 400; n += 2)
+    if (d.entry(n).druckwort.count(u' ') >= 3) return w << d.entry(n).druckwort;
+  return w;
+}
+
+double ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// One letter per iteration (manual time: clearing the field between words is
+// not counted); the median and the worst letter are reported.
+void BM_Suchwort_Taste_Englisch(benchmark::State& state) {
+  installation();
+  Englisch_Oeffnen(richtung(int(state.range(0))));
+  frm_Kernbuch& k = frm_Kernbuch_();
+  QStringList texte;
+  for (const QString& wort : Tippwoerter(int(state.range(0))))
+    for (int l = 1; l <= std::min<qsizetype>(wort.size(), 15); ++l) texte << wort.left(l);
+  std::vector<double> zeiten;
+  size_t i = 0;
+  for (auto _ : state) {
+    const QString& text = texte[int(i++ % size_t(texte.size()))];
+    if (text.size() == 1) k.Suchwort->setText(QString());
+    const auto start = std::chrono::steady_clock::now();
+    k.Suchwort->setText(text);
+    const auto dauer = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(dauer).count());
+    zeiten.push_back(ms(dauer));
+  }
+  std::sort(zeiten.begin(), zeiten.end());
+  state.SetLabel(richtung(int(state.range(0))).toStdString());
+  state.counters["Median_ms"] = zeiten[zeiten.size() / 2];
+  state.counters["Schlechteste_ms"] = zeiten.back();
+}
+BENCHMARK(BM_Suchwort_Taste_Englisch)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double residentMB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  return 0;
+}
+
+// The resident memory of the whole program with the main window on the
+// dictionary, after both directions were opened and searched.
+void BM_Speicher_Englisch(benchmark::State& state) {
+  installation();
+  for (auto _ : state) {
+    for (int r : {0, 1}) {
+      Englisch_Oeffnen(richtung(r));
+      for (const QString& wort : Tippwoerter(r)) frm_Kernbuch_().Suchwort->setText(wort);
+    }
+  }
+  state.counters["VmRSS_MB"] = residentMB();
+}
+BENCHMARK(BM_Speicher_Englisch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "SampleInstallation.h"
 #include "platform/core/Error.h"
 #include "platform/db/Recordset.h"
+#include "tools/builder/Dictionary.h"
 #include "tools/builder/Generated.h"
 #include "tools/builder/Text.h"
 
@@ -118,6 +120,67 @@ TEST_F(SmallInstallation, GeneratedHeadwordsGoToTheirSection) {
     const QString text = a["Artikel"].toString();
     const qint64 target = text.section("<L_", 1).section('>', 0, 0).toLongLong();
     EXPECT_TRUE(target >= 2 && target <= 51) << text.toStdString();
+  }
+}
+
+TEST_F(SmallInstallation, GeneratedDictionaryHoldsBothDirectionsWithArticles) {
+  b.addEnglish("Haus", u'D', "<B_F>Haus<D> house");
+  b.addGeneratedDictionary(400);
+  b.build();
+  auto db = openDb(folder, Db::Lexikon);
+  const auto rows = query(*db, "SELECT * FROM Englisch_Druckwort WHERE ID > 1 ORDER BY ID");
+  ASSERT_EQ(rows.size(), 800u);
+  const Dictionary& d = Dictionary::installed();
+  QSet<QString> distinct;
+  int phrases = 0;
+  for (int n = 0; n < 800; ++n) {
+    const auto& r = rows[size_t(n)];
+    EXPECT_EQ(r["ID"].toLongLong(), n + 2);
+    EXPECT_EQ(r["DE"].toString(), n % 2 == 0 ? "E" : "D");
+    EXPECT_EQ(r["Druckwort"].toString(), d.entry(n).druckwort);
+    EXPECT_EQ(r["Sorthaupt"].toString(), sortKey(r["Druckwort"].toString()));
+    distinct.insert(r["Druckwort"].toString());
+    if (r["Druckwort"].toString().count(' ') >= 3) ++phrases;
+  }
+  EXPECT_LT(distinct.size(), 780) << "headwords repeat";
+  EXPECT_GT(phrases, 20) << "long phrases";
+  EXPECT_EQ(query(*db, "SELECT * FROM Lexikon_Artikel").size(), 801u);
+  EXPECT_EQ(query(*db, "SELECT * FROM Volltextsuche").size(), 801u);
+  // Each article begins with its headword and links within the batch.
+  for (const auto& a : query(*db, "SELECT * FROM Lexikon_Artikel WHERE ID > 1")) {
+    const QString text = a["Artikel"].toString();
+    EXPECT_TRUE(text.startsWith("<B_F>" + d.entry(int(a["ID"].toLongLong() - 2)).druckwort + "<D>"))
+        << text.toStdString();
+    const qint64 target = text.section("<L_", 1).section('>', 0, 0).toLongLong();
+    EXPECT_TRUE(target >= 2 && target <= 801) << text.toStdString();
+  }
+}
+
+TEST(Dictionary, TakesTheWordListsOrMakesWordsUp) {
+  QTemporaryDir temp;
+  const QString list = temp.filePath("words");
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "house\nhouse's\n\nto and fro\nStra\xC3\x9F"
+      "e\n");
+  f.close();
+  EXPECT_EQ(dictionaryWords(u'E', list), QStringList({"house", "to and fro", "Straße"}));
+  // Without a list: made-up words, the German ones with umlauts and ß.
+  for (const QString& missing : {temp.filePath("none"), QString()}) {
+    const QStringList german = dictionaryWords(u'D', missing);
+    ASSERT_GT(german.size(), 1000);
+    EXPECT_TRUE(std::any_of(german.begin(), german.end(), [](const QString& w) { return w.contains(u'ß'); }));
+    EXPECT_TRUE(std::any_of(german.begin(), german.end(), [](const QString& w) { return w.contains(u'ü'); }));
+    EXPECT_GT(QSet<QString>(german.begin(), german.end()).size(), german.size() * 9 / 10);
+    EXPECT_NE(dictionaryWords(u'E', missing), german);
+  }
+  // Even entries take English words, odd ones German.
+  const Dictionary d({"house"}, {"Haus"});
+  for (int n = 0; n < 40; ++n) {
+    const DictionaryEntry e = d.entry(n);
+    EXPECT_EQ(e.de, n % 2 == 0 ? u'E' : u'D');
+    EXPECT_TRUE(e.druckwort.contains(n % 2 == 0 ? "house" : "Haus")) << e.druckwort.toStdString();
   }
 }
 

@@ -1,7 +1,7 @@
 // Installation_Erstellen: writes the sample installation into a folder.
 //
 //   Installation_Erstellen <Ordner> [--edition N] [--scale N [--scale-section Spalte] [--scale-words N]]
-//                          [--update-zip <Datei>]
+//                          [--scale-english N] [--update-zip <Datei>]
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QStringList>
@@ -20,6 +20,7 @@ struct Options {
   int scale = 0;
   QString scaleSection = QStringLiteral("kernbuch");
   int scaleWords = 0;
+  int scaleEnglish = 0;
   QString updateZip;
 };
 
@@ -28,12 +29,14 @@ void print(FILE* out, const QString& text) { std::fputs(qPrintable(text + '\n'),
 const char* const kUsage =
     "Aufruf: Installation_Erstellen <Ordner> [--edition 1-6] [--scale Anzahl [--scale-section Spalte]\n"
     "                               [--scale-words Anzahl]]\n"
-    "                               [--update-zip <Datei>]\n"
+    "                               [--scale-english Anzahl] [--update-zip <Datei>]\n"
     "Schreibt die Beispielinstallation in den Ordner (ein vorhandener Installationsordner wird ersetzt).\n"
     "--edition        Ausgabe in Programm.Programm_Version (Vorgabe 3: alle Lexika)\n"
     "--scale          fügt so viele erzeugte Stichwörter mit Artikeln hinzu (für Messungen)\n"
     "--scale-section  Lexikon-Spalte der erzeugten Stichwörter (Vorgabe kernbuch)\n"
     "--scale-words    ungefähre Wortzahl deutschen Fließtexts je erzeugtem Artikel (Vorgabe 0: zwei Sätze)\n"
+    "--scale-english  schreibt ein Englisch-Wörterbuch mit so vielen Stichwörtern je Richtung\n"
+    "                 (Englisch und Deutsch, je mit Artikel; für Messungen)\n"
     "--update-zip     schreibt außerdem ein Update-Archiv update.zip an diese Stelle";
 
 Options parse(const QStringList& args) {
@@ -58,6 +61,11 @@ Options parse(const QStringList& args) {
       bool ok = false;
       o.scaleWords = value().toInt(&ok);
       if (!ok || o.scaleWords < 0) throw plat::Error(QStringLiteral("--scale-words erwartet eine Anzahl."));
+    } else if (a == QLatin1String("--scale-english")) {
+      bool ok = false;
+      o.scaleEnglish = value().toInt(&ok);
+      if (!ok || o.scaleEnglish < 0)
+        throw plat::Error(QStringLiteral("--scale-english erwartet eine Anzahl."));
     } else if (a == QLatin1String("--update-zip")) {
       o.updateZip = value();
     } else if (a.startsWith(QLatin1String("--")) || !o.folder.isEmpty()) {
@@ -76,10 +84,13 @@ void buildInstallation(const Options& o) {
   tools::InstallationBuilder b(o.folder);
   if (!o.edition.isEmpty()) b.setEdition(o.edition);
   b.addGeneratedHeadwords(o.scale, o.scaleSection, o.scaleWords);
+  b.addGeneratedDictionary(o.scaleEnglish);
   b.build();
   print(stdout, QStringLiteral("Installation in %1 geschrieben (%2 Stichwörter, %3 ms).")
                     .arg(b.folder())
-                    .arg(b.rows(tools::Db::Lexikon, QStringLiteral("Lexikon_Druckwort")).size() + o.scale)
+                    .arg(b.rows(tools::Db::Lexikon, QStringLiteral("Lexikon_Druckwort")).size() +
+                         b.rows(tools::Db::Lexikon, QStringLiteral("Englisch_Druckwort")).size() + o.scale +
+                         2 * qint64(o.scaleEnglish))
                     .arg(timer.elapsed()));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/TextIndex.h"
 #include "tools/builder/DbWriter.h"
+#include "tools/builder/Dictionary.h"
 #include "tools/builder/Files.h"
 #include "tools/builder/Generated.h"
 #include "tools/builder/Sample.h"
@@ -332,6 +333,12 @@ void InstallationBuilder::addGeneratedHeadwords(int count, const QString& sectio
   nextArticleId_ += count;
 }
 
+void InstallationBuilder::addGeneratedDictionary(int perDirection) {
+  if (perDirection <= 0) return;
+  dictionaries_.emplace_back(nextArticleId_, perDirection);
+  nextArticleId_ += 2 * qint64(perDirection);
+}
+
 void InstallationBuilder::addFile(const QString& relativePath, FileWriter writer) {
   files_.emplace_back(relativePath, std::move(writer));
 }
@@ -385,10 +392,12 @@ void InstallationBuilder::writeDatabase(Db db) const {
     specs.push_back({key.second, &t.fields, &t.rows, def});
   }
   std::function<void(plat::Database&)> extra;
-  if (db == Db::Lexikon && !generated_.empty())
+  if (db == Db::Lexikon && (!generated_.empty() || !dictionaries_.empty()))
     extra = [this](plat::Database& file) {
       for (const Generated& g : generated_)
         writeGeneratedHeadwords(file, g.firstId, g.count, g.section, g.words);
+      for (const auto& [firstId, perDirection] : dictionaries_)
+        writeGeneratedDictionary(file, firstId, perDirection);
     };
   const QString path = QDir(folder_).filePath(fileName(db));
   writeDatabaseFile(path, setting(passwordKey(db)), specs, extra);

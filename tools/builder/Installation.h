@@ -149,6 +149,10 @@ class InstallationBuilder {
   // N generated headwords of one section with articles and full-text rows (for
   // benchmarks); with `words` > 0 the articles hold about that many words of prose.
   void addGeneratedHeadwords(int count, const QString& section = QStringLiteral("kernbuch"), int words = 0);
+  // A generated English–German dictionary (for benchmarks): `perDirection`
+  // English and as many German headwords in `Englisch_Druckwort`, each with
+  // its article and full-text row (see Dictionary.h).
+  void addGeneratedDictionary(int perDirection);
 
   // Any row of a fixed table, a topic page or a slide-show table.
   void addRow(Db db, const QString& table, const Row& row);
@@ -196,6 +200,7 @@ class InstallationBuilder {
   QString folder_;
   QString programDir_;
   std::vector<Generated> generated_;
+  std::vector<std::pair<qint64, int>> dictionaries_;  // first ID, headwords per direction
   bool bitmaps_ = true;
   bool fullTextIndex_ = true;
   std::vector<std::pair<QString, QString>> settings_;
