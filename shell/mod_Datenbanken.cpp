@@ -1,5 +1,8 @@
 #include "shell/mod_Datenbanken.h"
 
+#include <exception>
+#include <vector>
+
 #include "platform/core/Numbers.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
@@ -18,16 +21,49 @@ const QString Zeile = QStringLiteral("\r\n");
 
 QString Datenbank_Pfad(const QString& Datei) { return Pfad_Bereinigen(App_Pfad + u'\\' + Datei); }
 
+plat::Error Nicht_Geoeffnet(const QString& Pfad, const plat::Error& e) {
+  return plat::Error(QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.").arg(Pfad) + Zeile +
+                     e.text());
+}
+
 std::shared_ptr<plat::Database> Datenbank_Oeffnen(const QString& Datei, const QString& Passwortschluessel,
                                                   bool nurLesen = false) {
   const QString Passwort = plat::setting(Passwortschluessel);
   try {
     return plat::Database::open(Datenbank_Pfad(Datei), false, nurLesen, QStringLiteral(";pwd=") + Passwort);
   } catch (const plat::Error& e) {
-    throw plat::Error(
-        QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.").arg(Datenbank_Pfad(Datei)) + Zeile +
-        e.text());
+    throw Nicht_Geoeffnet(Datenbank_Pfad(Datei), e);
   }
+}
+
+// The three files at once (deriving each key takes most of the start). As
+// when opened one after another, the first file that fails is reported, and a
+// missing password setting only after the files before it have opened.
+void Drei_Datenbanken_Oeffnen() {
+  const std::pair<QString, const char*> Dateien[] = {{Lexikon_Datei, "Lexikon_Passwort"},
+                                                     {Hotspot_Datei, "Hotspot_Passwort"},
+                                                     {Support_Datei, "Support_Passwort"}};
+  std::vector<plat::Database::OpenRequest> Anfragen;
+  std::exception_ptr Einstellungsfehler;
+  for (const auto& [Datei, Schluessel] : Dateien) {
+    try {
+      Anfragen.push_back({Datenbank_Pfad(Datei), false, false,
+                          QStringLiteral(";pwd=") + plat::setting(QString::fromLatin1(Schluessel))});
+    } catch (const plat::Error&) {
+      Einstellungsfehler = std::current_exception();
+      break;
+    }
+  }
+  std::vector<std::shared_ptr<plat::Database>> DBs;
+  try {
+    DBs = plat::Database::openAll(Anfragen);
+  } catch (const plat::DbError& e) {
+    throw Nicht_Geoeffnet(e.file(), e);
+  }
+  if (Einstellungsfehler) std::rethrow_exception(Einstellungsfehler);
+  DB_Lexikon = DBs[0];
+  DB_Hotspot = DBs[1];
+  DB_Support = DBs[2];
 }
 
 // A table's rows and the questions asked of them, with messages that name
@@ -142,9 +178,7 @@ void Farben_Lesen() {
 }  // namespace
 
 void Datenbanken_Oeffnen() {
-  DB_Lexikon = Datenbank_Oeffnen(Lexikon_Datei, QStringLiteral("Lexikon_Passwort"));
-  DB_Hotspot = Datenbank_Oeffnen(Hotspot_Datei, QStringLiteral("Hotspot_Passwort"));
-  DB_Support = Datenbank_Oeffnen(Support_Datei, QStringLiteral("Support_Passwort"));
+  Drei_Datenbanken_Oeffnen();
   RS_Memos = Tabelle(DB_Support, Support_Datei, QStringLiteral("Memos"),
                      QStringLiteral("SELECT * FROM Memos ORDER BY Artikel_Druckwort ASC;"))
                  .RS;

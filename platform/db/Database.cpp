@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <exception>
+#include <thread>
 
 #include "platform/db/JetSql.h"
 #include "platform/db/JetText.h"
@@ -146,8 +148,41 @@ Database::Database(sqlite3* db, QString path, bool readOnly)
 
 Database::~Database() { Close(); }
 
-std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly,
-                                         const QString& connect) {
+// One file on its way to being open: what the checks before the engine found,
+// then the engine's handle and its answers. Closes the handle unless finish
+// took it.
+struct Database::Opening {
+  QString path;
+  QByteArray file;  // the mapped path, encoded for the file system
+  QByteArray key;   // empty for an unencrypted file
+  int flags = 0;
+  bool exclusive = false;
+  bool readOnly = false;
+  sqlite3* db = nullptr;
+  int openRc = SQLITE_OK;
+  int readRc = SQLITE_OK;
+
+  Opening() = default;
+  Opening(Opening&& o) noexcept { *this = std::move(o); }
+  Opening& operator=(Opening&& o) noexcept {
+    std::swap(path, o.path);
+    std::swap(file, o.file);
+    std::swap(key, o.key);
+    flags = o.flags;
+    exclusive = o.exclusive;
+    readOnly = o.readOnly;
+    std::swap(db, o.db);
+    openRc = o.openRc;
+    readRc = o.readRc;
+    return *this;
+  }
+  ~Opening() {
+    if (db) sqlite3_close_v2(db);
+  }
+};
+
+Database::Opening Database::prepare(const QString& path, bool exclusive, bool readOnly,
+                                    const QString& connect) {
   const QString real = mapPath(path);
   const QFileInfo info(real);
   if (!info.exists() || !info.isFile())
@@ -168,51 +203,96 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
                        "Datenbank); es wurde kein Kennwort angegeben.")
             .arg(name),
         path);
-  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;  // used from one thread
-  return openFile(path, password, flags, exclusive, readOnly);
+  Opening o;
+  o.path = path;
+  o.file = QFile::encodeName(real);
+  o.key = password.toUtf8();
+  o.flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  o.exclusive = exclusive;
+  o.readOnly = readOnly;
+  return o;
+}
+
+void Database::engineOpen(Opening& o) {
+  // Each connection is used from one thread at a time.
+  o.openRc = sqlite3_open_v2(o.file.constData(), &o.db, o.flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (o.openRc != SQLITE_OK) return;
+  if (!o.key.isEmpty()) sqlite3_key(o.db, o.key.constData(), int(o.key.size()));
+  jet::registerTextFunctions(o.db);
+  sqlite3_busy_timeout(o.db, kBusyTimeoutMs);
+  if (o.exclusive) run(o.db, "PRAGMA locking_mode = EXCLUSIVE");
+  // The first read derives the key from the password, which takes most of the time.
+  o.readRc = run(o.db, "SELECT count(*) FROM sqlite_master");
+}
+
+std::shared_ptr<Database> Database::finish(Opening& o) {
+  const QString name = shortName(o.path);
+  sqlite3* db = std::exchange(o.db, nullptr);
+  if (o.openRc != SQLITE_OK) openFailure(db, Kind::Locked, cantOpenText(db, o.path), o.path);
+  if (o.readRc == SQLITE_NOTADB && !o.key.isEmpty())
+    openFailure(db, Kind::WrongPassword,
+                QStringLiteral("Die Datenbank „%1“ lässt sich mit dem angegebenen Kennwort nicht öffnen: "
+                               "Das Kennwort ist falsch, oder die Datei ist keine gültige Datenbank.")
+                    .arg(name),
+                o.path);
+  if (o.readRc != SQLITE_OK) {
+    auto [kind, text] = describe(o.readRc, QString::fromUtf8(sqlite3_errmsg(db)), name);
+    openFailure(db, kind, text, o.path);
+  }
+  run(db, "PRAGMA temp_store = MEMORY");
+  run(db, "PRAGMA cache_size = -32768");  // 32 MB of decrypted pages: the headword index stays in memory
+  if (o.exclusive && !o.readOnly && run(db, "BEGIN EXCLUSIVE; COMMIT") != SQLITE_OK)
+    openFailure(
+        db, Kind::Locked,
+        QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm benutzt.").arg(name),
+        o.path);
+  return std::shared_ptr<Database>(new Database(db, o.path, o.readOnly));
+}
+
+std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bool readOnly,
+                                         const QString& connect) {
+  Opening o = prepare(path, exclusive, readOnly, connect);
+  engineOpen(o);
+  return finish(o);
+}
+
+std::vector<std::shared_ptr<Database>> Database::openAll(const std::vector<OpenRequest>& requests) {
+  // The checks run here in order, up to the first that fails; the files before
+  // it go to the engine at once, the first on this thread.
+  std::vector<Opening> openings;
+  std::exception_ptr refused;
+  for (const OpenRequest& r : requests) {
+    try {
+      openings.push_back(prepare(r.path, r.exclusive, r.readOnly, r.connect));
+    } catch (...) {
+      refused = std::current_exception();
+      break;
+    }
+  }
+  {
+    std::vector<std::jthread> others;
+    for (size_t i = 1; i < openings.size(); ++i) others.emplace_back([&o = openings[i]] { engineOpen(o); });
+    if (!openings.empty()) engineOpen(openings.front());
+  }
+  std::vector<std::shared_ptr<Database>> opened;
+  for (Opening& o : openings) opened.push_back(finish(o));
+  if (refused) std::rethrow_exception(refused);
+  return opened;
 }
 
 std::shared_ptr<Database> Database::create(const QString& path, const QString& password) {
   if (QFileInfo::exists(mapPath(path)))
     throw DbError(Kind::Statement,
                   QStringLiteral("Die Datenbankdatei „%1“ gibt es schon.").arg(displayPath(path)), path);
-  auto db = openFile(path, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, false);
+  Opening o;
+  o.path = path;
+  o.file = QFile::encodeName(mapPath(path));
+  o.key = password.toUtf8();
+  o.flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  engineOpen(o);
+  auto db = finish(o);
   if (run(db->db_, "PRAGMA user_version = 1") != SQLITE_OK) db->fail(QStringLiteral("(Datenbank anlegen)"));
   return db;
-}
-
-std::shared_ptr<Database> Database::openFile(const QString& path, const QString& password, int flags,
-                                             bool exclusive, bool readOnly) {
-  const QString name = shortName(path);
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(mapPath(path)).constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK)
-    openFailure(db, Kind::Locked, cantOpenText(db, path), path);
-  if (!password.isEmpty()) {
-    const QByteArray key = password.toUtf8();
-    sqlite3_key(db, key.constData(), int(key.size()));
-  }
-  jet::registerTextFunctions(db);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (exclusive) run(db, "PRAGMA locking_mode = EXCLUSIVE");
-  const int rc = run(db, "SELECT count(*) FROM sqlite_master");
-  if (rc == SQLITE_NOTADB && !password.isEmpty())
-    openFailure(db, Kind::WrongPassword,
-                QStringLiteral("Die Datenbank „%1“ lässt sich mit dem angegebenen Kennwort nicht öffnen: "
-                               "Das Kennwort ist falsch, oder die Datei ist keine gültige Datenbank.")
-                    .arg(name),
-                path);
-  if (rc != SQLITE_OK) {
-    auto [kind, text] = describe(rc, QString::fromUtf8(sqlite3_errmsg(db)), name);
-    openFailure(db, kind, text, path);
-  }
-  run(db, "PRAGMA temp_store = MEMORY");
-  run(db, "PRAGMA cache_size = -32768");  // 32 MB of decrypted pages: the headword index stays in memory
-  if (exclusive && !readOnly && run(db, "BEGIN EXCLUSIVE; COMMIT") != SQLITE_OK)
-    openFailure(
-        db, Kind::Locked,
-        QStringLiteral("Die Datenbank „%1“ wird gerade von einem anderen Programm benutzt.").arg(name), path);
-  return std::shared_ptr<Database>(new Database(db, path, readOnly));
 }
 
 void Database::Close() {

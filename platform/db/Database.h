@@ -54,6 +54,19 @@ class Database : public std::enable_shared_from_this<Database> {
   // Throws DbError (FileNotFound, WrongPassword, NotADatabase, Locked).
   static std::shared_ptr<Database> open(const QString& path, bool exclusive = false, bool readOnly = false,
                                         const QString& connect = {});
+  // The arguments of open, for opening several files at once.
+  struct OpenRequest {
+    QString path;
+    bool exclusive = false;
+    bool readOnly = false;
+    QString connect;
+  };
+  // Opens the files of requests at the same time, each on a thread of its own
+  // (deriving an encrypted file's key takes most of its open time), and
+  // returns them in the order of requests. Each opens as open opens it; when
+  // any fails, the others are closed again and the error of the first failing
+  // request in that order is thrown, the DbError open would throw for it.
+  static std::vector<std::shared_ptr<Database>> openAll(const std::vector<OpenRequest>& requests);
   // Creates a new, empty database file, encrypted with password unless it is
   // empty. An existing file of that name is an error (DbError Statement).
   static std::shared_ptr<Database> create(const QString& path, const QString& password);
@@ -131,8 +144,13 @@ class Database : public std::enable_shared_from_this<Database> {
 
  private:
   Database(sqlite3* db, QString path, bool readOnly);
-  static std::shared_ptr<Database> openFile(const QString& path, const QString& password, int flags,
-                                            bool exclusive, bool readOnly);
+  // Opening a file in three steps: the checks before the engine sees it
+  // (they throw), the engine's part (on any thread; it never throws) and the
+  // judgement of the engine's answers with the open database as its result.
+  struct Opening;
+  static Opening prepare(const QString& path, bool exclusive, bool readOnly, const QString& connect);
+  static void engineOpen(Opening& o);
+  static std::shared_ptr<Database> finish(Opening& o);
 
   sqlite3* db_ = nullptr;
   QString path_;

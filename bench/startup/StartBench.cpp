@@ -1,0 +1,207 @@
+// The start of the encyclopedia in a process of its own, from the process
+// start to the first page drawn, on the full sample installation at the
+// screen's size (1024 x 768 under Xvfb or offscreen). Each iteration starts
+// this program again with "--kind": the child runs the start as Lexikon does
+// and writes the clock (CLOCK_MONOTONIC, shared by both processes) after each
+// step; the parent reports the steps as counters in milliseconds.
+//
+// BM_Programmstart runs the program's own Main; BM_Programmstart_Schritte
+// runs its steps one by one and the main window's hand-over to the start
+// page in its parts, for the breakdown. BM_Datenbanken_oeffnen times the three
+// database opens in-process, one after another and all at once.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+#include "apps/Lexikon_Anmeldungen.h"
+#include "mainwindow/core/frm_Kernbuch.h"
+#include "platform/db/Database.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/WindowSystem.h"
+#include "platform/sys/Installation.h"
+#include "shell/Fensteraufrufe.h"
+#include "shell/frm_Hintergrund.h"
+#include "shell/mod_Datenbanken.h"
+#include "shell/mod_Main.h"
+#include "shell/mod_Variablen.h"
+#include "shell/mod_Verlauf.h"
+#include "tools/builder/Installation.h"
+
+namespace {
+
+double nowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// ----------------------------------------------------------------- child --
+
+void mark(const char* step) { std::printf("%s %.4f\n", step, nowMs()); }
+
+// Marks "Gezeichnet" once the first page other than the background has been
+// painted and flushed (the zero timer runs after the paint pass), then ends.
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Paint || done_ || !o->isWidgetType()) return false;
+    auto* w = qobject_cast<plat::FormWindow*>(static_cast<QWidget*>(o)->window());
+    if (!w || w->form() == &frm_Hintergrund_()) return false;
+    done_ = true;
+    QTimer::singleShot(0, [] {
+      mark("Gezeichnet");
+      std::fflush(stdout);
+      _exit(0);
+    });
+    return false;
+  }
+
+ private:
+  bool done_ = false;
+};
+
+int child(int argc, char** argv, const QString& folder, bool steps) {
+  mark("main");
+  plat::setProgramIcon(QStringLiteral(":/Programmsymbole/lexikon"));
+  Lexikon_Anmeldungen();
+  plat::initApplicationEnvironment();
+  plat::Application app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  plat::setAppPath(folder);
+  FirstPaint paint;
+  app.installEventFilter(&paint);
+  mark("Qt");
+  if (!steps) {
+    if (!Main()) return 1;
+    mark("Main");
+    return app.exec();
+  }
+  Hintergrund_Anzeigen();
+  mark("Hintergrund");
+  Pfade_Setzen();
+  Aufloesung_Pruefen();
+  Konstanten_Setzen();
+  mark("Konstanten");
+  Datenbanken_Oeffnen();
+  mark("Datenbanken");
+  Verlauf_Laden();
+  mark("Verlauf");
+  frm_Kernbuch& k = frm_Kernbuch_();
+  k.Load();
+  mark("Kernbuch_Laden");
+  k.setTag(QStringLiteral("Kernbuch"));
+  k.Neues_Buch();
+  mark("Neues_Buch");
+  if (Startseite_anzeigen) {
+    k.Unload();
+    plat::DoEvents();
+    mark("Kernbuch_Entladen");
+    Aufrufe.Startseite_Zeigen();
+    mark("Startseite_Zeigen");
+  } else {
+    k.ZOrder(0);
+    k.Show();
+    mark("Kernbuch_Zeigen");
+  }
+  return app.exec();
+}
+
+// ---------------------------------------------------------------- parent --
+
+const QString& sampleFolder() {
+  static QTemporaryDir dir;
+  static const QString folder = [] {
+    const QString f = dir.filePath(QStringLiteral("inst"));
+    tools::InstallationBuilder(f, tools::Content::Sample).build();
+    return f;
+  }();
+  return folder;
+}
+
+QString self;
+
+// Runs one child start; the steps in order with the clock after each.
+QList<std::pair<QString, double>> runChild(const char* mode) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const double start = nowMs();
+  p.start(self, {QStringLiteral("--kind"), sampleFolder(), QString::fromLatin1(mode)});
+  p.waitForFinished(60000);
+  QList<std::pair<QString, double>> marks{{QStringLiteral("Start"), start}};
+  for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    const QList<QByteArray> parts = line.split(' ');
+    if (parts.size() == 2) marks.append({QString::fromLatin1(parts[0]), parts[1].toDouble()});
+  }
+  return marks;
+}
+
+void reportStart(benchmark::State& state, const char* mode) {
+  sampleFolder();
+  for (auto _ : state) {
+    const auto marks = runChild(mode);
+    if (marks.constLast().first != QLatin1String("Gezeichnet")) {
+      state.SkipWithError("the child ended before it drew its first page");
+      return;
+    }
+    for (int i = 1; i < marks.size(); ++i)
+      state.counters[QStringLiteral("%1_%2").arg(i, 2, 10, QChar(u'0')).arg(marks[i].first).toStdString()] +=
+          marks[i].second - marks[i - 1].second;
+    state.SetIterationTime((marks.constLast().second - marks.first().second) / 1e3);
+  }
+  for (auto& [name, c] : state.counters) c = benchmark::Counter(c.value, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Programmstart(benchmark::State& state) { reportStart(state, "main"); }
+BENCHMARK(BM_Programmstart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Programmstart_Schritte(benchmark::State& state) { reportStart(state, "steps"); }
+BENCHMARK(BM_Programmstart_Schritte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The three files of the start with their passwords.
+std::vector<plat::Database::OpenRequest> startFiles() {
+  plat::setAppPath(sampleFolder());
+  std::vector<plat::Database::OpenRequest> r;
+  for (const char* name : {"Lexikon", "Hotspot", "Support"})
+    r.push_back(
+        {sampleFolder() + u'/' + QString::fromLatin1(name) + QStringLiteral(".mdb"), false, false,
+         QStringLiteral(";pwd=") + plat::setting(QString::fromLatin1(name) + QStringLiteral("_Passwort"))});
+  return r;
+}
+
+void BM_Datenbanken_nacheinander(benchmark::State& state) {
+  const auto files = startFiles();
+  for (auto _ : state)
+    for (const auto& f : files)
+      benchmark::DoNotOptimize(plat::Database::open(f.path, f.exclusive, f.readOnly, f.connect));
+}
+BENCHMARK(BM_Datenbanken_nacheinander)->Unit(benchmark::kMillisecond);
+
+void BM_Datenbanken_zugleich(benchmark::State& state) {
+  const auto files = startFiles();
+  for (auto _ : state) benchmark::DoNotOptimize(plat::Database::openAll(files));
+}
+BENCHMARK(BM_Datenbanken_zugleich)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc == 4 && qstrcmp(argv[1], "--kind") == 0) {
+    int childArgc = 1;
+    return child(childArgc, argv, QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "steps") == 0);
+  }
+  QApplication app(argc, argv);  // the builder draws the bitmaps
+  self = QCoreApplication::applicationFilePath();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
