@@ -62,7 +62,8 @@ void frm_Kalendarium::Design() {
     listen[i]->setStyle(2);
     listen[i]->setFontName(QStringLiteral("Arial"));
     listen[i]->setFontSize(8.25);
-    listen[i]->Move(Entwurf(52), Entwurf(oben[i]), Entwurf(73));
+    // 21 pixels: the height a drop-down list takes for this font.
+    listen[i]->Move(Entwurf(52), Entwurf(oben[i]), Entwurf(73), Entwurf(21));
   }
   const char* const Referenzen[] = {"Was geschah am ... ?", "Namenstage", "Geburtstage", "Todestage"};
   for (int i = 0; i <= 3; ++i) {

@@ -1,10 +1,15 @@
 #include "platform/forms/ListControls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 
 #include "platform/core/Error.h"
 #include "platform/draw/Color.h"
@@ -19,6 +24,41 @@ void checkIndex(int index, int count) {
         QStringLiteral("Ungültiger Listenindex %1 (die Liste hat %2 Einträge).").arg(index).arg(count), 381);
 }
 
+// A combo box's frame and button as narrow as a Windows combo's: a box
+// designed for its longest entry must show that entry whole, and the
+// application style's wider button and padding would cut it.
+class ComboStyle : public QProxyStyle {
+ public:
+  ComboStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                       const QWidget* widget) const override {
+    if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, part, widget);
+    const QRect r = option->rect.adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    QRect rect;
+    if (part == SC_ComboBoxArrow)
+      rect = QRect(r.right() - kButton + 1, r.top(), kButton, r.height());
+    else if (part == SC_ComboBoxEditField)
+      rect = QRect(r.left(), r.top(), r.width() - kButton, r.height());
+    else
+      return QProxyStyle::subControlRect(control, option, part, widget);
+    return visualRect(option->direction, option->rect, rect);
+  }
+
+ private:
+  static constexpr int kFrame = 1;
+  static constexpr int kButton = 15;
+};
+
+QStyle* comboStyle() {
+  static QPointer<ComboStyle> style;
+  if (!style) {
+    style = new ComboStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ ComboBox
@@ -26,6 +66,7 @@ void checkIndex(int index, int count) {
 ComboBox::ComboBox(QWidget* container) : Control(container), box_(new QComboBox(this)) {
   setForeColor(sysColor::WindowText);
   setBackColor(sysColor::Window);
+  box_->setStyle(comboStyle());
   box_->setGeometry(rect());
   box_->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(box_);
@@ -112,6 +153,18 @@ void ComboBox::setText(const QString& text) {
   }
   const int index = box_->findText(text, Qt::MatchFixedString);
   if (index >= 0) box_->setCurrentIndex(index);
+}
+
+int ComboBox::TextFieldWidth() const {
+  QStyleOptionComboBox option;
+  option.initFrom(box_);
+  option.rect = rect();  // the box fills the control, also before its first showing
+  option.editable = box_->isEditable();
+  option.frame = box_->hasFrame();
+  const QRect field =
+      box_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box_);
+  // The closed box draws its text one pixel inside the field, cut at its edge.
+  return box_->isEditable() ? field.width() : field.width() - 1;
 }
 
 void ComboBox::copyFrom(const Control& other) {

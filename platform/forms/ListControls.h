@@ -36,6 +36,9 @@ class ComboBox : public Control {
   // The edit text (Style 0) or the selected entry's text.
   QString Text() const;
   void setText(const QString& text);
+  // The width in pixels that the closed box gives the chosen entry's text
+  // before it cuts it off.
+  int TextFieldWidth() const;
 
   void copyFrom(const Control& other) override;
 

@@ -100,6 +100,28 @@ TEST_F(KalendariumTest, TheWindowTakesItsDesignSizeOnBothScreens) {
   EXPECT_EQ(Kal().lbl_Referenz(0)->ForeColor(), Lexikon_Farbe3);
 }
 
+// Measured in the real font: the longest month name stands whole in the
+// closed month list, and the day list ends above the month list.
+TEST_F(KalendariumTest, TheListsShowTheLongestMonthWholeOnBothScreens) {
+  plat::TextMetrics::useTestFont(false);
+  for (auto [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+    breite = w;
+    hoehe = h;
+    Oeffnen();
+    plat::ComboBox* monat = Kal().cmb_Monat;
+    const plat::TextMetrics schrift(monat->textFont(), 96);
+    ASSERT_EQ(monat->ListCount(), 12);
+    for (int i = 0; i < 12; ++i)
+      EXPECT_LE(schrift.width(monat->List(i)), monat->TextFieldWidth())
+          << monat->List(i).toStdString() << " " << w;
+    EXPECT_LE(Kal().cmb_Tag->Top() + Kal().cmb_Tag->Height(), monat->Top()) << w;
+    monat->setListIndex(8);
+    ASSERT_TRUE(Kal().window()->grab().save(temp.filePath(QString("kalendarium_%1.png").arg(w))));
+    Kal().Unload();
+    Variablen_Zuruecksetzen();
+  }
+}
+
 TEST_F(KalendariumTest, JumpLabelsScrollToTheirSectionsWithinTheSheet) {
   for (int i = 0; i < 40; ++i) b.addEvent(5, 3, 1000 + i, "Ereignis.");
   for (int i = 0; i < 40; ++i) b.addNameDay(5, 3, QString("Name %1").arg(i, 2, 10, QChar('0')), "Heilig.");
