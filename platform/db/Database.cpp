@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/db/JetExpr.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/JetText.h"
 #include "platform/db/Recordset.h"
@@ -193,6 +194,7 @@ std::shared_ptr<Database> Database::openFile(const QString& path, const QString&
     sqlite3_key(db, key.constData(), int(key.size()));
   }
   jet::registerTextFunctions(db);
+  jet::registerExpressionFunctions(db);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (exclusive) run(db, "PRAGMA locking_mode = EXCLUSIVE");
   const int rc = run(db, "SELECT count(*) FROM sqlite_master");
