@@ -1,11 +1,13 @@
 // The headword list's database work on 200 000 rows: opening the selection
 // ordered by its sort key, positioning on an ID, and the incremental search's
-// prefix search (as FindFirst on the open selection and as a query).
+// prefix search (as FindFirst on the open selection and as a query); and the
+// translation of the plain statements every one of these runs.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <random>
 
+#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 
 using namespace plat;
@@ -155,6 +157,16 @@ void BM_PrefixQuery(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PrefixQuery)->Unit(benchmark::kMicrosecond);
+
+// Jet SQL to the engine's, for the selection and the criterion the list uses most.
+void BM_TranslatePlainStatements(benchmark::State& state) {
+  const QVariantList id = {qint64(42)};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(jet::translate(QString::fromLatin1(Fixture::kSelection), {}));
+    benchmark::DoNotOptimize(jet::translate(QStringLiteral("ID = ?"), id));
+  }
+}
+BENCHMARK(BM_TranslatePlainStatements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

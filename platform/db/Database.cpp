@@ -9,6 +9,7 @@
 #include <exception>
 #include <thread>
 
+#include "platform/db/JetExpr.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/JetText.h"
 #include "platform/db/Recordset.h"
@@ -219,6 +220,7 @@ void Database::engineOpen(Opening& o) {
   if (o.openRc != SQLITE_OK) return;
   if (!o.key.isEmpty()) sqlite3_key(o.db, o.key.constData(), int(o.key.size()));
   jet::registerTextFunctions(o.db);
+  jet::registerExpressionFunctions(o.db);
   sqlite3_busy_timeout(o.db, kBusyTimeoutMs);
   if (o.exclusive) run(o.db, "PRAGMA locking_mode = EXCLUSIVE");
   // The first read derives the key from the password, which takes most of the time.

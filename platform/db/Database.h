@@ -77,8 +77,10 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // A recordset on a Jet SQL SELECT or on a table given by its name alone.
   // Values for "?" come from params. Criteria and SQL keep Jet's meaning:
-  // True/False, LIKE with * ? # [..], text compared and sorted without regard to
-  // case (German umlauts next to their base letters); rows of a query without
+  // True/False (a comparison or NOT used as a value is -1 or 0), LIKE with
+  // * ? # [..], "&" taking Null for empty text and "+" joining two texts, text
+  // compared and sorted without regard to case (German umlauts next to their base
+  // letters), also through an expression or between literals; rows of a query without
   // ORDER BY come in insertion order. The recordset keeps this database alive.
   // An index on the ORDER BY column and on columns searched with LIKE "abc*"
   // (CREATE INDEX ... ON t (Sorthaupt)) keeps large selections fast.

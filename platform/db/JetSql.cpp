@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "platform/db/DbError.h"
+#include "platform/db/JetExpr.h"
 #include "platform/db/JetText.h"
 
 namespace plat::jet {
@@ -49,11 +50,6 @@ int readNumber(const QString& sql, int i) {
   }
   return i;
 }
-
-bool isWord(const Token& t, const char* upper) {
-  return t.type == Token::Word && t.text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
-}
-bool isSymbol(const Token& t, const char* s) { return t.type == Token::Symbol && t.text == QLatin1String(s); }
 
 QString quoteString(const QString& s) {
   QString out = s;
@@ -255,6 +251,7 @@ class Translator {
       if (update && depth_ == 0 && isWord(t, "WHERE")) inSet_ = false;
       step(t);
     }
+    out_.tokens = applyExpressionRules(out_.tokens);
     if (paramCount_ != callerParams_)
       throw DbError(DbError::Kind::InvalidArgument,
                     QStringLiteral("Die SQL-Anweisung hat %1 Parameter, übergeben wurden %2 Werte.")
@@ -292,7 +289,6 @@ class Translator {
       if (next()) syntaxError(sql_, QStringLiteral("nur eine Anweisung ist erlaubt"));
       return;
     }
-    if (t.text == "&") return put(symbol("||"));
     if (flipNext_ && (t.text == "=" || t.text == "<>")) {
       flipNext_ = false;
       return put(symbol(t.text == "=" ? "<>" : "="));
@@ -422,6 +418,16 @@ QString join(const std::vector<Token>& tokens, size_t from, size_t to) {
 }
 
 }  // namespace
+
+bool isWord(const Token& t, const char* upper) {
+  return t.type == Token::Word && t.text.compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
+}
+bool isSymbol(const Token& t, const char* s) {
+  if (t.type != Token::Symbol) return false;
+  for (qsizetype i = 0; i < t.text.size(); ++i)
+    if (s[i] == 0 || t.text[i] != QLatin1Char(s[i])) return false;
+  return s[t.text.size()] == 0;
+}
 
 std::vector<Token> tokenize(const QString& sql) {
   std::vector<Token> out;

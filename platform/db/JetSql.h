@@ -1,7 +1,8 @@
 // Translation of Jet SQL (as the callers write it) into the engine's SQL, token
 // by token so that the inside of string literals is never touched: [names],
-// "strings", #dates#, True/False, &, Mod, DELETE *, DISTINCTROW, Jet DDL types,
-// and LIKE on a text column also as an index range. Values stay bound.
+// "strings", #dates#, True/False, Mod, DELETE *, DISTINCTROW, Jet DDL types,
+// and LIKE on a text column also as an index range; then Jet's expression rules
+// (JetExpr.h). Values stay bound.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,10 @@ struct Token {
   Type type;
   QString text;  // Name, String, Date: the content without quotes
 };
+
+// Whether t is the word upper (in any case) or the symbol s.
+bool isWord(const Token& t, const char* upper);
+bool isSymbol(const Token& t, const char* s);
 
 // Splits Jet SQL into tokens. Throws DbError Statement for an unterminated
 // string, [name] or #date#, or a character that belongs to no token.

@@ -43,7 +43,7 @@ TEST(JetSql, TranslatesStatementsAsTheCallersWriteThem) {
        "SELECT * FROM t WHERE a = 'Jet-Text' AND b = 'O''Neill'"},
       {"SELECT * FROM t WHERE a = 'True = [x] & #1/2/2000#'",
        "SELECT * FROM t WHERE a = 'True = [x] & #1/2/2000#'"},
-      {"SELECT Vorname & ' ' & Druckwort FROM t", "SELECT Vorname || ' ' || Druckwort FROM t"},
+      {"SELECT Vorname & ' ' & Druckwort FROM t", "SELECT jet_concat (Vorname, ' ', Druckwort) FROM t"},
       {"SELECT * FROM t WHERE Datum = #1/31/2024# OR Datum > #2024-02-01 13:05:00#",
        "SELECT * FROM t WHERE Datum = '2024-01-31 00:00:00' OR Datum > '2024-02-01 13:05:00'"},
       {"SELECT DISTINCTROW a FROM t WHERE b Mod 2 = 1", "SELECT a FROM t WHERE b % 2 = 1"},
@@ -70,11 +70,35 @@ TEST(JetSql, TranslatesStatementsAsTheCallersWriteThem) {
       {"ALTER TABLE t DROP COLUMN Alt", "ALTER TABLE t DROP COLUMN Alt"},
       {"CREATE INDEX ix ON Lexikon_Druckwort (Sorthaupt)",
        "CREATE INDEX ix ON Lexikon_Druckwort (Sorthaupt)"},
+      // Jet's expression rules: "&" and "+" on texts, True as -1, text through expressions in the JET
+      // collation.
+      {"SELECT Wort & '' AS W, Zahl > 5 AS G, Wort FROM t ORDER BY Wort & '', 1, Wort",
+       "SELECT jet_concat (Wort, '') COLLATE JET AS W, - (Zahl > 5) AS G, Wort FROM t ORDER BY jet_concat "
+       "(Wort, '') COLLATE JET, 1, Wort"},
+      {"UPDATE t SET Flag = NOT Flag, Gross = (Zahl > 5) WHERE NOT Flag",
+       "UPDATE t SET Flag = - (NOT Flag), Gross = - (Zahl > 5) WHERE NOT Flag"},
+      {"SELECT * FROM t WHERE a + 1 = 2 AND b + c = 'x' AND 'a' = 'A' AND (a = b) = -1",
+       "SELECT * FROM t WHERE a + 1 = 2 AND jet_plus (b, c) = 'x' COLLATE JET AND 'a' = 'A' COLLATE JET AND "
+       "- "
+       "(a = b) = - 1"},
+      {"SELECT a & b + c, a Mod b * c, -a + b FROM t GROUP BY a & b",
+       "SELECT jet_concat (a, jet_plus (b, c)), a % (b * c), - a + b FROM t GROUP BY jet_concat (a, b) "
+       "COLLATE "
+       "JET"},
+      {"INSERT INTO t (a, b) VALUES (? & 'x', 1 > 2)",
+       "INSERT INTO t (a, b) VALUES (jet_concat (?1, 'x'), - (1 > 2))", 1},
   };
   for (const Case& c : cases) {
     const jet::Translation t = jet::translate(QString::fromUtf8(c.jet), QVariantList(c.params));
     EXPECT_EQ(t.sql(), QString::fromUtf8(c.engine)) << c.jet;
   }
+}
+
+// SQL the expression rules cannot read reaches the engine as before, so that its own message tells what is
+// wrong.
+TEST(JetSql, LeavesWhatTheExpressionRulesCannotReadAsItWas) {
+  EXPECT_EQ(jet::translate("SELECT TOP 5 a & b FROM t", {}).sql(), QString("SELECT TOP 5 a || b FROM t"));
+  EXPECT_EQ(jet::translate("a & b = c d", {}).sql(), QString("a || b = c d"));
 }
 
 TEST(JetSql, NarrowsLikeOnTextColumnsWithAKnownPrefix) {
@@ -102,8 +126,8 @@ TEST(JetSql, NarrowsLikeOnTextColumnsWithAKnownPrefix) {
       // Nothing to narrow: a leading wildcard, a column that is not text, a tighter operator, Null.
       {"Sorthaupt LIKE ?", {"*abc"}, "Sorthaupt LIKE ?1", 0},
       {"Zahl LIKE ?", {"1*"}, "Zahl LIKE ?1", 0},
-      {"Sorthaupt LIKE ? & '*'", {"abc"}, "Sorthaupt LIKE ?1 || '*'", 0},
-      {"x & Sorthaupt LIKE ?", {"abc*"}, "x || Sorthaupt LIKE ?1", 0},
+      {"Sorthaupt LIKE ? & '*'", {"abc"}, "Sorthaupt LIKE jet_concat (?1, '*')", 0},
+      {"x & Sorthaupt LIKE ?", {"abc*"}, "jet_concat (x, Sorthaupt) LIKE ?1", 0},
       {"Sorthaupt LIKE ?", {QVariant()}, "Sorthaupt LIKE ?1", 0},
   };
   for (const LikeCase& c : cases) {

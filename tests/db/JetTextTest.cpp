@@ -208,11 +208,89 @@ TEST_P(JetCriteria, MatchTheRowsJetWouldMatch) {
       {"Zahl = ?", {"40"}, {4}},
       {"ID = ?", {"7"}, {7}},
       {"Zahl = ? OR Wort = ?", {170, QVariant()}, {17}},
+      // "&" takes Null for empty text (Null only when all is Null), "+" joins texts and adds numbers.
+      {"Muster & Wort = 'Birne'", {}, {4}},
+      {"Muster & Zahl = '40'", {}, {4}},
+      {"Muster & Wort & Muster IS NULL", {}, {18}},
+      {"Wort + 'x' = 'Birnex'", {}, {4}},
+      {"Wort + Muster & 'x' = 'x' AND Zahl < 30", {}, {1, 2, 19}},
+      {"Zahl + Zahl & '' = '80'", {}, {4}},
+      // NOT and comparisons used as values are -1 (True) or 0.
+      {"(NOT Flag) = -1 AND Zahl < 100", {}, {2, 5, 8, 19}},
+      {"(Zahl > 150) = True AND (Zahl > 150) = -1", {}, {16, 17, 18}},
+      {"-1 = (Wort = 'birne')", {}, {4}},
+      // Text through an expression or between literals compares as the column does.
+      {"Wort & '' = 'BIRNE'", {}, {4}},
+      {"Wort & '' > 'a' AND Wort & '' < 'b'", {}, {1, 2, 3, 17}},
+      {"? = Wort & ''", {QString::fromUtf8("straße")}, {5}},
+      {"Wort & '' IN ('birne', 'dattel')", {}, {4, 10}},
+      {"Wort & '' BETWEEN 'a' AND 'b'", {}, {1, 2, 3, 17}},
+      {"'a' = 'A' AND 'ä' < 'b' AND Zahl = 40", {}, {4}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(byQuery(c.criteria, c.params), c.ids) << "query: " << c.criteria;
     EXPECT_EQ(byFind(c.criteria, c.params), c.ids) << "find: " << c.criteria;
   }
+}
+
+// What an expression gives on the row Birne (Zahl 40, Flag 1, Muster Null): a text, a number or Null.
+TEST_P(JetCriteria, ExpressionsGiveTheValuesJetGives) {
+  struct Case {
+    const char* expression;
+    QVariant value;
+  };
+  const Case cases[] = {
+      {"'a' & Null", "a"},
+      {"Null & 'b' & Muster", "b"},
+      {"Null & Muster IS NULL", -1},
+      {"Muster & Zahl", "40"},
+      {"'a' + 'b'", "ab"},
+      {"Wort + Muster IS NULL", -1},
+      {"Zahl + Zahl & ''", "80"},
+      {"Zahl + '2' & 'x'", "42x"},
+      {"1 + 2 & 'x'", "3x"},
+      {"NOT (Zahl > 100)", -1},
+      {"NOT (Flag = False)", -1},
+      {"Zahl > 5", -1},
+      {"Muster IS NULL", -1},
+      {"Wort LIKE 'b*'", -1},
+      {"Flag = True", -1},
+      {"(Zahl > 5) = True", -1},
+      {"Wort = 'BIRNE'", -1},
+      {"Wort & '' = 'BIRNE'", -1},
+      {"'a' = 'A'", -1},
+      {"'ä' < 'b'", -1},
+      {"'B' < 'a'", 0},
+  };
+  for (const Case& c : cases) {
+    const QString sql =
+        QStringLiteral("SELECT %1 AS V FROM Woerter WHERE ID = 4").arg(QString::fromUtf8(c.expression));
+    const QVariant v = column(sql, "V").value(0);
+    if (c.value.isNull()) {
+      EXPECT_TRUE(v.isNull()) << c.expression;
+    } else if (c.value.typeId() == QMetaType::QString) {
+      EXPECT_EQ(v.typeId(), QMetaType::QString) << c.expression;
+      EXPECT_EQ(v.toString(), c.value.toString()) << c.expression;
+    } else {
+      EXPECT_NE(v.typeId(), QMetaType::QString) << c.expression;
+      EXPECT_EQ(v.toLongLong(), c.value.toLongLong()) << c.expression;
+    }
+  }
+}
+
+// Find on a recordset whose fields are expressions, named by their aliases.
+TEST_P(JetCriteria, FindMeetsExpressionFieldsByTheirAlias) {
+  auto rs = db->OpenRecordset("SELECT ID, Zahl > 150 AS Gross, Wort & '' AS W FROM Woerter ORDER BY ID");
+  rs->FindFirst("Gross = -1");
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Field("ID").toInt(), 16);
+  EXPECT_EQ(rs->Field("Gross").toLongLong(), -1);
+  rs->FindNext("Gross = True AND W = 'a*B'");
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Field("ID").toInt(), 17);
+  rs->FindPrevious("W = 'BIRNE'");
+  ASSERT_FALSE(rs->NoMatch());
+  EXPECT_EQ(rs->Field("ID").toInt(), 4);
 }
 
 TEST_P(JetCriteria, ABadPatternIsAnErrorAndNeverAHang) {
@@ -253,6 +331,14 @@ TEST_P(JetCriteria, TextSortsWithoutRegardToCaseAndUmlautsNextToTheirBaseLetters
   QStringList reversed(expected.rbegin(), expected.rend());
   EXPECT_EQ(texts("SELECT * FROM Woerter ORDER BY Wort DESC", "Wort"), reversed);
   EXPECT_EQ(texts("SELECT Wort FROM Woerter GROUP BY Wort ORDER BY Wort", "Wort"), expected);
+  // Sorted and grouped through an expression, the text keeps this order.
+  EXPECT_EQ(texts("SELECT * FROM Woerter ORDER BY Wort & ''", "Wort"), expected);
+  EXPECT_EQ(texts("SELECT Wort & '' AS W FROM Woerter ORDER BY W", "W"), expected);
+  db->Execute("INSERT INTO Woerter (Wort) VALUES ('ZEBRA')");
+  const QVariantList counts =
+      column("SELECT Wort & '' AS W, Count(*) AS N FROM Woerter GROUP BY Wort & '' ORDER BY 1", "N");
+  ASSERT_EQ(counts.size(), expected.size());
+  EXPECT_EQ(counts.last().toInt(), 2);  // Zebra and ZEBRA
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutIndex, JetCriteria, ::testing::Bool());
