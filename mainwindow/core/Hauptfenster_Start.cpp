@@ -7,9 +7,8 @@
 
 void Hauptfenster_Starten() {
   frm_Kernbuch& k = frm_Kernbuch_();
+  // The load lays the window out and opens the general encyclopedia.
   k.Load();
-  k.setTag(QStringLiteral("Kernbuch"));
-  k.Neues_Buch();
   if (Startseite_anzeigen) {
     k.Unload();
     plat::DoEvents();

@@ -2,10 +2,10 @@
 // encyclopedia and becomes the first page, or gives way to the start page.
 #pragma once
 
-// Loads frm_Kernbuch (its load opens "Kernbuch"), sets its Tag to "Kernbuch"
-// and opens the section a second time; then unloads it again and shows the
-// start page when Startseite_anzeigen is set, otherwise brings it to the
-// front and shows it.
+// Loads frm_Kernbuch, whose load lays it out and opens "Kernbuch" once; then
+// unloads it again and shows the start page when Startseite_anzeigen is set
+// (the section's selection stays for the start page), otherwise brings it to
+// the front and shows it.
 void Hauptfenster_Starten();
 
 // Sets the main window's entries of the window registry.

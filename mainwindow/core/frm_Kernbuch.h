@@ -58,6 +58,10 @@ class frm_Kernbuch : public plat::Form {
   long Seiten_Farbe = 0;
   // True from a press on the scroll track or thumb until its release.
   bool Rollbalken_gezogen = false;
+  // How often this run laid the window out and opened a section (Neues_Buch),
+  // across loads: the start-up is checked against them.
+  int Layout_Anzahl = 0;
+  int Bereich_Oeffnungen = 0;
 
   // ===================== Public procedures =====================
   // --- frame ---

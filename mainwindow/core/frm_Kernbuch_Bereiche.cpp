@@ -27,6 +27,7 @@ bool Nur_Drei_Bereiche(const QString& schluessel) {
 }  // namespace
 
 void frm_Kernbuch::Neues_Buch() {
+  ++Bereich_Oeffnungen;
   // Edition "2" offers only three sections; a pending section wins even there.
   if (Programm_Version == QLatin1String("2") && Nur_Drei_Bereiche(Tag())) setTag(QStringLiteral("Kernbuch"));
   if (!Naechstes_Lexikon.isEmpty()) {

@@ -264,6 +264,7 @@ void frm_Kernbuch::Form_Load() {
 }
 
 void frm_Kernbuch::Form_an_Aufloesung_anpassen() {
+  ++Layout_Anzahl;
   const double s = Skalierung;
 
   // Colours, caption, size, fonts.

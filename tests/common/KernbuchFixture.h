@@ -21,6 +21,21 @@
 #include "shell/mod_Verlauf.h"
 #include "tools/builder/Installation.h"
 
+// Every window discarded and every shared global, the program's folder, the
+// screen and the font back to their start values.
+inline void Testumgebung_Zuruecksetzen() {
+  plat::ReleaseCapture();
+  plat::Form::discardAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  plat::resetEndForTests();
+  plat::Screen::setMousePointer(plat::vbDefault);
+  Variablen_Zuruecksetzen();
+  plat::setAppPath(QString());
+  plat::Screen::setSizeForTests(0, 0);
+  plat::Screen::setDpiForTests(0);
+  plat::TextMetrics::useTestFont(false);
+}
+
 class KernbuchFixture : public ::testing::Test {
  protected:
   QTemporaryDir temp;
@@ -36,18 +51,7 @@ class KernbuchFixture : public ::testing::Test {
     plat::Screen::setDpiForTests(96);
   }
 
-  void TearDown() override {
-    plat::ReleaseCapture();
-    plat::Form::discardAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    plat::resetEndForTests();
-    plat::Screen::setMousePointer(plat::vbDefault);
-    Variablen_Zuruecksetzen();
-    plat::setAppPath(QString());
-    plat::Screen::setSizeForTests(0, 0);
-    plat::Screen::setDpiForTests(0);
-    plat::TextMetrics::useTestFont(false);
-  }
+  void TearDown() override { Testumgebung_Zuruecksetzen(); }
 
   // Writes the installation and runs the program's start steps; loads the
   // main window (its load opens the general encyclopedia) unless told not to.
