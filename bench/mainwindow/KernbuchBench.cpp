@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -30,6 +31,35 @@ namespace {
 constexpr int kHeadwords = 200000;
 constexpr int kPerDirection = 206000;
 
+double residentMB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+  return 0;
+}
+
+// Words typed letter by letter into the field, each from an empty field:
+// words of the lists with umlauts and ß, a long phrase of the dictionary and
+// a beginning that no headword has. [0] English, [1] German.
+std::array<QStringList, 2> Tippwoerter_Lesen() {
+  const tools::Dictionary d = tools::Dictionary::installed();
+  std::array<QStringList, 2> w = {
+      QStringList{"house", "through", "knowledge", "café", "Zurich", "qxzv"},
+      QStringList{"Straße", "Fußball", "Übergröße", "schön", "Mädchen", "Abhörmaßnahme", "Qxzv"}};
+  for (int arg : {0, 1}) {
+    for (int n = arg; n < 400; n += 2) {
+      if (d.entry(n).druckwort.count(u' ') < 3) continue;
+      w[size_t(arg)] << d.entry(n).druckwort;
+      break;
+    }
+  }
+  return w;
+}
+
+std::array<QStringList, 2> Tippwoerter_;
+const QStringList& Tippwoerter(int arg) { return Tippwoerter_[size_t(arg)]; }
+
 // One installation for all benchmarks, started as the program starts.
 struct Installation {
   QTemporaryDir dir;
@@ -39,6 +69,7 @@ struct Installation {
     b.addGeneratedHeadwords(kHeadwords);
     b.addGeneratedDictionary(kPerDirection);
     b.build();
+    Tippwoerter_ = Tippwoerter_Lesen();
     malloc_trim(0);  // the builder's memory is not the program's
     plat::Screen::setSizeForTests(800, 600);
     plat::setAppPath(folder);
@@ -102,19 +133,6 @@ void BM_Neues_Buch_Englisch(benchmark::State& state) {
 }
 BENCHMARK(BM_Neues_Buch_Englisch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Words typed letter by letter into the field, each from an empty field:
-// words of the lists with umlauts and ß, a long phrase of the dictionary and
-// a beginning that no headword has.
-QStringList Tippwoerter(int arg) {
-  const tools::Dictionary& d = tools::Dictionary::installed();
-  QStringList w =
-      arg == 0 ? QStringList{"house", "through", "knowledge", "café", "Zurich", "qxzv"}
-               : QStringList{"Straße", "Fußball", "Übergröße", "schön", "Mädchen", "Abhörmaßnahme", "Qxzv"};
-  for (int n = arg; n < 400; n += 2)
-    if (d.entry(n).druckwort.count(u' ') >= 3) return w << d.entry(n).druckwort;
-  return w;
-}
-
 double ms(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -129,6 +147,7 @@ void BM_Suchwort_Taste_Englisch(benchmark::State& state) {
   for (const QString& wort : Tippwoerter(int(state.range(0))))
     for (int l = 1; l <= std::min<qsizetype>(wort.size(), 15); ++l) texte << wort.left(l);
   std::vector<double> zeiten;
+  QString schlechtester;
   size_t i = 0;
   for (auto _ : state) {
     const QString& text = texte[int(i++ % size_t(texte.size()))];
@@ -137,22 +156,17 @@ void BM_Suchwort_Taste_Englisch(benchmark::State& state) {
     k.Suchwort->setText(text);
     const auto dauer = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(std::chrono::duration<double>(dauer).count());
+    if (zeiten.empty() || ms(dauer) > *std::max_element(zeiten.begin(), zeiten.end())) schlechtester = text;
     zeiten.push_back(ms(dauer));
   }
   std::sort(zeiten.begin(), zeiten.end());
-  state.SetLabel(richtung(int(state.range(0))).toStdString());
+  state.SetLabel(QStringLiteral("%1, am langsamsten „%2“")
+                     .arg(richtung(int(state.range(0))), schlechtester)
+                     .toStdString());
   state.counters["Median_ms"] = zeiten[zeiten.size() / 2];
   state.counters["Schlechteste_ms"] = zeiten.back();
 }
 BENCHMARK(BM_Suchwort_Taste_Englisch)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-double residentMB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
-  return 0;
-}
 
 // The resident memory of the whole program with the main window on the
 // dictionary, after both directions were opened and searched.

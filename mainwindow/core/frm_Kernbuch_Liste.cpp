@@ -12,11 +12,15 @@ constexpr long Schwarz = 0;
 const long Grau = plat::rgb(100, 100, 100);
 
 // The largest n for which the first n characters of text followed by ".."
-// fit into the room; 0 when none does.
+// fit into the room; 0 when none does. A longer beginning is never narrower,
+// so halving the range finds n with a few measurements even for long phrases.
 qsizetype Laenge_die_passt(plat::PictureBox* zeile, const QString& text, double raum) {
-  for (qsizetype n = plat::Len(text); n >= 1; --n)
-    if (zeile->TextWidth(plat::Left(text, n) + QStringLiteral("..")) <= raum) return n;
-  return 0;
+  qsizetype passt = 0, zu_lang = plat::Len(text) + 1;
+  while (zu_lang - passt > 1) {
+    const qsizetype n = passt + (zu_lang - passt) / 2;
+    (zeile->TextWidth(plat::Left(text, n) + QStringLiteral("..")) <= raum ? passt : zu_lang) = n;
+  }
+  return passt;
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(SmallInstallation, GeneratedDictionaryHoldsBothDirectionsWithArticles) {
   auto db = openDb(folder, Db::Lexikon);
   const auto rows = query(*db, "SELECT * FROM Englisch_Druckwort WHERE ID > 1 ORDER BY ID");
   ASSERT_EQ(rows.size(), 800u);
-  const Dictionary& d = Dictionary::installed();
+  const Dictionary d = Dictionary::installed();
   QSet<QString> distinct;
   int phrases = 0;
   for (int n = 0; n < 800; ++n) {
@@ -154,6 +154,45 @@ TEST_F(SmallInstallation, GeneratedDictionaryHoldsBothDirectionsWithArticles) {
     const qint64 target = text.section("<L_", 1).section('>', 0, 0).toLongLong();
     EXPECT_TRUE(target >= 2 && target <= 801) << text.toStdString();
   }
+}
+
+TEST_F(SmallInstallation, EnglishSectionListsOneDirectionInSortOrderWithItsIndex) {
+  for (const auto& [wort, de] : std::vector<std::pair<QString, QChar>>{{"Zaun", 'D'},
+                                                                       {"tree", 'E'},
+                                                                       {"Äpfel", 'D'},
+                                                                       {"Apfel", 'D'},
+                                                                       {"apple", 'E'},
+                                                                       {"Ärger", 'd'},
+                                                                       {"Baum", 'D'}})
+    b.addEnglish(wort, de, "<B_F>" + wort + "<D>");
+  b.build();
+  auto db = openDb(folder, Db::Lexikon);
+  // The index that lists one direction in the order of the sort key.
+  bool indexed = false;
+  for (const auto& o : db->schemaObjects())
+    indexed |= o.type == "index" && o.tableName == "Englisch_Druckwort" &&
+               o.sql.contains("(DE, Sorthaupt)", Qt::CaseInsensitive);
+  EXPECT_TRUE(indexed);
+  const auto words = [&](const char* sql) {
+    QStringList out;
+    for (const auto& r : query(*db, sql)) out << r["Druckwort"].toString();
+    return out;
+  };
+  // Equal sort keys keep the order of their IDs; a lower-case 'd' counts as 'D'.
+  EXPECT_EQ(words("SELECT * FROM Englisch_Druckwort WHERE DE = 'D' ORDER BY Sorthaupt;"),
+            QStringList({"Äpfel", "Apfel", "Ärger", "Baum", "Zaun"}));
+  EXPECT_EQ(words("SELECT * FROM Englisch_Druckwort WHERE DE = 'E' ORDER BY Sorthaupt;"),
+            QStringList({"apple", "tree"}));
+}
+
+TEST(Schema, IndexesOverSeveralFields) {
+  const std::vector<QString> sql = createIndexSql(*findTable(Db::Lexikon, "Englisch_Druckwort"));
+  EXPECT_NE(std::find(sql.begin(), sql.end(),
+                      "CREATE INDEX Englisch_Druckwort_DE_Sorthaupt ON Englisch_Druckwort (DE, Sorthaupt)"),
+            sql.end());
+  EXPECT_NE(std::find(sql.begin(), sql.end(),
+                      "CREATE UNIQUE INDEX Englisch_Druckwort_ID ON Englisch_Druckwort (ID)"),
+            sql.end());
 }
 
 TEST(Dictionary, TakesTheWordListsOrMakesWordsUp) {

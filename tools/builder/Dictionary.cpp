@@ -45,7 +45,17 @@ QString joint(const char* const (&joints)[N], std::uint32_t r) {
   return QString::fromUtf8(joints[r % N]);
 }
 
-std::mt19937 rngFor(int n, std::uint32_t salt) { return std::mt19937(std::uint32_t(n) * 2654435761u + salt); }
+// A small generator per entry (seeding one is cheap, and it runs for every
+// headword and link), seeded with a mix of the entry and a salt so that
+// neighbouring entries differ.
+std::minstd_rand rngFor(int n, std::uint64_t salt) {
+  std::uint64_t z = std::uint64_t(n) * 0x9E3779B97F4A7C15ull + salt;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  std::minstd_rand rng(std::uint32_t((z ^ (z >> 31)) % 2147483647u));
+  rng.discard(1);
+  return rng;
+}
 
 }  // namespace
 
@@ -65,10 +75,9 @@ QStringList dictionaryWords(QChar de, const QString& path) {
 Dictionary::Dictionary(QStringList english, QStringList german)
     : english_(std::move(english)), german_(std::move(german)) {}
 
-const Dictionary& Dictionary::installed() {
-  static const Dictionary d(dictionaryWords(u'E', QStringLiteral("/usr/share/dict/american-english")),
-                            dictionaryWords(u'D', QStringLiteral("/usr/share/dict/ngerman")));
-  return d;
+Dictionary Dictionary::installed() {
+  return Dictionary(dictionaryWords(u'E', QStringLiteral("/usr/share/dict/american-english")),
+                    dictionaryWords(u'D', QStringLiteral("/usr/share/dict/ngerman")));
 }
 
 // Most headwords are one word, a fifth two or three, one in ten a long phrase
@@ -76,7 +85,7 @@ const Dictionary& Dictionary::installed() {
 QString Dictionary::phrase(int n) const {
   const bool english = n % 2 == 0;
   const QStringList& words = english ? english_ : german_;
-  std::mt19937 rng = rngFor(n, 17u);
+  std::minstd_rand rng = rngFor(n, 17u);
   const auto word = [&] { return words[int(rng() % std::uint32_t(words.size()))]; };
   const std::uint32_t kind = rng() % 10;
   if (kind < 7) return word();
@@ -100,7 +109,7 @@ DictionaryEntry Dictionary::entry(int n) const {
 QString Dictionary::article(int n, qint64 firstId, int count) const {
   const bool english = n % 2 == 0;
   const QStringList& other = english ? german_ : english_;
-  std::mt19937 rng = rngFor(n, 5u);
+  std::minstd_rand rng = rngFor(n, 5u);
   QString text = QStringLiteral("<B_F>%1<D><NZ>").arg(entry(n).druckwort);
   const int senses = 1 + int(rng() % 3);
   for (int s = 1; s <= senses; ++s) {
@@ -114,7 +123,7 @@ QString Dictionary::article(int n, qint64 firstId, int count) const {
 }
 
 void writeGeneratedDictionary(plat::Database& db, qint64 firstId, int perDirection) {
-  const Dictionary& d = Dictionary::installed();
+  const Dictionary d = Dictionary::installed();
   const QString headwordSql =
       QStringLiteral("INSERT INTO Englisch_Druckwort (ID, Druckwort, Sorthaupt, DE) VALUES (?, ?, ?, ?)");
   const QString articleSql = QStringLiteral("INSERT INTO Lexikon_Artikel (ID, Artikel) VALUES (?, ?)");

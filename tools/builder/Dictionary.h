@@ -30,8 +30,9 @@ struct DictionaryEntry {
 class Dictionary {
  public:
   Dictionary(QStringList english, QStringList german);
-  // The dictionary of the word lists in /usr/share/dict (or made-up words).
-  static const Dictionary& installed();
+  // The dictionary of the word lists in /usr/share/dict (or made-up words),
+  // read anew on each call (the lists take some 25 MB, which no caller keeps).
+  static Dictionary installed();
 
   DictionaryEntry entry(int n) const;
   // The article of entry n: the headword and numbered senses with words of

@@ -50,7 +50,9 @@ std::vector<TableDef> lexikonTables() {
        "Englisch_Druckwort",
        {{"ID", T::Long}, {"Druckwort", T::Text}, {"Sorthaupt", T::Text}, {"DE", T::Text}},
        {"ID"},
-       {"Sorthaupt", "Druckwort"}},
+       // The dictionary lists one direction in the order of the sort key: the
+       // row ids come from the index alone, in that order.
+       {"Sorthaupt", "Druckwort", "DE, Sorthaupt"}},
       {Db::Lexikon,
        "Fremdwort_Druckwort",
        {{"ID", T::Long}, {"Druckwort", T::Text}, {"Sorthaupt", T::Text}},
@@ -271,10 +273,13 @@ QString createTableSql(const QString& table, const std::vector<FieldDef>& fields
 
 std::vector<QString> createIndexSql(const TableDef& table) {
   std::vector<QString> sql;
+  const auto name = [&](const QString& fields) {
+    return table.name + u'_' + QString(fields).replace(QStringLiteral(", "), QStringLiteral("_"));
+  };
   for (const QString& f : table.uniqueIndexes)
-    sql.push_back(QStringLiteral("CREATE UNIQUE INDEX %1_%2 ON %1 (%2)").arg(table.name, f));
+    sql.push_back(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)").arg(name(f), table.name, f));
   for (const QString& f : table.indexes)
-    sql.push_back(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(table.name, f));
+    sql.push_back(QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name(f), table.name, f));
   return sql;
 }
 

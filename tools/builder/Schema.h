@@ -33,7 +33,8 @@ struct TableDef {
   QString name;
   std::vector<FieldDef> fields;
   // Fields with an index (created after the rows, which is faster for bulk
-  // loads); unique ones are the table's keys.
+  // loads); unique ones are the table's keys. An index over several fields
+  // lists them with ", " between ("DE, Sorthaupt").
   std::vector<QString> uniqueIndexes = {};
   std::vector<QString> indexes = {};
 };
