@@ -7,6 +7,7 @@
 void Quiz_Anmelden() {
   frm_QuizFrage& Q = frm_QuizFrage_();
   Aufrufe.Quiz_starten.Anmelden([] { Quiz_starten(); });
+  Aufrufe.Quiz_Datenbank_vorbereiten.Anmelden([] { Quiz_Datenbank_vorbereiten(); });
   Aufrufe.Quiz_Hide.Anmelden([&Q] { Q.Hide(); });
   Aufrufe.Quiz_Show.Anmelden([&Q] { Q.Show(); });
   Aufrufe.QuizFrage_Entladen.Anmelden([&Q] {

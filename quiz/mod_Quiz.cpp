@@ -1,7 +1,9 @@
 #include "quiz/mod_Quiz.h"
 
 #include <QTime>
+#include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Numbers.h"
@@ -21,6 +23,17 @@ std::mt19937& Generator() {
 }
 
 QString Quiz_Datei() { return Pfad_Bereinigen(App_Pfad + QStringLiteral("\\quiz.mdb")); }
+
+plat::Database::OpenRequest Quiz_Anfrage() {
+  return {Quiz_Datei(), false, false,
+          QStringLiteral(";pwd=") + plat::setting(QStringLiteral("Quiz_Passwort"))};
+}
+
+// The open that Quiz_Datenbank_vorbereiten started, until the next open takes it.
+std::unique_ptr<plat::Database::Pending>& Vorab_Geoeffnet() {
+  static std::unique_ptr<plat::Database::Pending> Vorab;
+  return Vorab;
+}
 
 plat::Error Quiz_Fehler(const QString& Text, const plat::Error& Ursache) {
   return plat::Error(Text.arg(Quiz_Datei()) + Zeilenumbruch + Ursache.text());
@@ -53,10 +66,18 @@ void Quiz_Voreinstellungen() {
   Quiz_Zufall_Initialisieren();
 }
 
+void Quiz_Datenbank_vorbereiten() {
+  plat::tryStep([] { Vorab_Geoeffnet() = std::make_unique<plat::Database::Pending>(Quiz_Anfrage()); });
+}
+
 void Quiz_Datenbank_oeffnen() {
   try {
-    DB_Quiz = plat::Database::open(Quiz_Datei(), false, false,
-                                   QStringLiteral(";pwd=") + plat::setting(QStringLiteral("Quiz_Passwort")));
+    const plat::Database::OpenRequest Anfrage = Quiz_Anfrage();
+    const auto Vorab = std::exchange(Vorab_Geoeffnet(), nullptr);
+    std::shared_ptr<plat::Database> DB;
+    // A prepared open that failed runs again, so that the error is today's.
+    if (Vorab && Vorab->request() == Anfrage) plat::tryStep([&] { DB = Vorab->take(); });
+    DB_Quiz = DB ? DB : plat::Database::open(Anfrage.path, false, false, Anfrage.connect);
   } catch (const plat::Error& e) {
     throw Quiz_Fehler(QStringLiteral("Die Quizdatenbank „%1“ kann nicht geöffnet werden."), e);
   }

@@ -17,6 +17,11 @@ void Quiz_Voreinstellungen();
 // they held; seeds the random generator. Raises plat::Error with a German text
 // naming the file when the database or the table cannot be read.
 void Quiz_Datenbank_oeffnen();
+// Starts opening quiz.mdb on a thread of its own, so that deriving its key
+// runs beside the rest of the start; the next Quiz_Datenbank_oeffnen takes
+// that open when folder and password are still the same and it succeeded
+// (else it opens anew). A missing password setting starts nothing.
+void Quiz_Datenbank_vorbereiten();
 
 // Moves RS_Quizfragen to a row drawn at random, every row equally likely.
 // An empty store raises plat::Error ("... enthält keine Fragen.").

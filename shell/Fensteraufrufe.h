@@ -179,6 +179,9 @@ struct Fensteraufrufe {
   // loaded and hidden, its set-up options, its question area shown, the
   // current row of RS_Quizfragen displayed and started, the page shown).
   Fensteraufruf<void()> Quiz_starten{"mod_Quiz.Quiz_starten"};
+  // Quiz (quiz): starts opening the question store beside the start, for the
+  // start page's question of the day.
+  Fensteraufruf<void()> Quiz_Datenbank_vorbereiten{"mod_Quiz.Quiz_Datenbank_vorbereiten"};
   Fensteraufruf<void()> Quiz_Hide{"frm_QuizFrage.Hide"};
   Fensteraufruf<void()> Quiz_Show{"frm_QuizFrage.Show"};
   Fensteraufruf<void(int Index)> Quiz_lbl_Fragenzahl_Click{"frm_QuizFrage.lbl_Fragenzahl_Click"};

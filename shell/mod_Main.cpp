@@ -51,6 +51,8 @@ bool Main() {
     return false;
   }
   Konstanten_Setzen();
+  // The quiz store's key is derived while the start opens its own databases.
+  if (Aufrufe.Quiz_Datenbank_vorbereiten.Angemeldet()) Aufrufe.Quiz_Datenbank_vorbereiten();
   try {
     Datenbanken_Oeffnen();
     Verlauf_Laden();

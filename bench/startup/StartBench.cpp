@@ -87,6 +87,7 @@ int child(int argc, char** argv, const QString& folder, bool steps) {
   Pfade_Setzen();
   Aufloesung_Pruefen();
   Konstanten_Setzen();
+  Aufrufe.Quiz_Datenbank_vorbereiten();
   mark("Konstanten");
   Datenbanken_Oeffnen();
   mark("Datenbanken");

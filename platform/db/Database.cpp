@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <exception>
+#include <future>
 #include <thread>
 
 #include "platform/db/JetExpr.h"
@@ -281,6 +282,17 @@ std::vector<std::shared_ptr<Database>> Database::openAll(const std::vector<OpenR
   if (refused) std::rethrow_exception(refused);
   return opened;
 }
+
+Database::Pending::Pending(OpenRequest request)
+    : request_(std::move(request)), opening_(std::async(std::launch::async, [r = request_] {
+        auto o = std::make_unique<Opening>(prepare(r.path, r.exclusive, r.readOnly, r.connect));
+        engineOpen(*o);
+        return o;
+      })) {}
+
+Database::Pending::~Pending() = default;  // waits for the thread; the Opening closes its handle
+
+std::shared_ptr<Database> Database::Pending::take() { return finish(*opening_.get()); }
 
 std::shared_ptr<Database> Database::create(const QString& path, const QString& password) {
   if (QFileInfo::exists(mapPath(path)))

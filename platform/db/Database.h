@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ class RollbackListener {
 };
 
 class Database : public std::enable_shared_from_this<Database> {
+  // One file on its way to being open (Database.cpp).
+  struct Opening;
+
  public:
   // How long a statement waits for a lock that another program holds on the
   // file before it fails with DbError Locked (and changes nothing).
@@ -60,6 +64,7 @@ class Database : public std::enable_shared_from_this<Database> {
     bool exclusive = false;
     bool readOnly = false;
     QString connect;
+    bool operator==(const OpenRequest&) const = default;
   };
   // Opens the files of requests at the same time, each on a thread of its own
   // (deriving an encrypted file's key takes most of its open time), and
@@ -67,6 +72,22 @@ class Database : public std::enable_shared_from_this<Database> {
   // any fails, the others are closed again and the error of the first failing
   // request in that order is thrown, the DbError open would throw for it.
   static std::vector<std::shared_ptr<Database>> openAll(const std::vector<OpenRequest>& requests);
+  // An open running on a thread of its own, for a file needed a little later.
+  // take waits for it and gives the database, or throws the DbError open
+  // would throw; an open never taken is closed when the Pending ends.
+  class Pending {
+   public:
+    explicit Pending(OpenRequest request);
+    ~Pending();
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    const OpenRequest& request() const { return request_; }
+    std::shared_ptr<Database> take();
+
+   private:
+    OpenRequest request_;
+    std::future<std::unique_ptr<Opening>> opening_;
+  };
   // Creates a new, empty database file, encrypted with password unless it is
   // empty. An existing file of that name is an error (DbError Statement).
   static std::shared_ptr<Database> create(const QString& path, const QString& password);
@@ -149,7 +170,6 @@ class Database : public std::enable_shared_from_this<Database> {
   // Opening a file in three steps: the checks before the engine sees it
   // (they throw), the engine's part (on any thread; it never throws) and the
   // judgement of the engine's answers with the open database as its result.
-  struct Opening;
   static Opening prepare(const QString& path, bool exclusive, bool readOnly, const QString& connect);
   static void engineOpen(Opening& o);
   static std::shared_ptr<Database> finish(Opening& o);

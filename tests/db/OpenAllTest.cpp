@@ -190,3 +190,30 @@ TEST_F(OpenAllTest, FilesInAReadOnlyFolderOpenForReadingAsOpenOpensThem) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->kind(), Kind::NotUpdatable);
 }
+
+TEST_F(OpenAllTest, AnOpenInTheBackgroundGivesWhatOpenGives) {
+  Database::Pending good({lexikon, false, true, ";pwd=Lexikon-1"});
+  EXPECT_EQ(good.request().path, lexikon);
+  const auto db = good.take();
+  EXPECT_EQ(contentOf(db), "Lexikon.mdb");
+  EXPECT_TRUE(db->readOnly());
+
+  for (const Database::OpenRequest& r : {Database::OpenRequest{hotspot, false, false, ";pwd=falsch"},
+                                         Database::OpenRequest{path("Fehlt.mdb"), false, false, ";pwd=x"}}) {
+    SCOPED_TRACE(r.path.toStdString());
+    Database::Pending bad(r);
+    const auto e = errorOf([&] { bad.take(); });
+    const auto serial = serialError({r});
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(serial);
+    EXPECT_EQ(e->kind(), serial->kind());
+    EXPECT_EQ(e->text(), serial->text());
+    EXPECT_EQ(e->file(), r.path);
+  }
+}
+
+TEST_F(OpenAllTest, AnOpenInTheBackgroundNeverTakenLeavesTheFileFree) {
+  { Database::Pending unused({support, true, false, ";pwd=Support-3"}); }
+  const auto again = errorOf([&] { Database::open(support, true, false, ";pwd=Support-3"); });
+  EXPECT_FALSE(again) << again->what();
+}

@@ -101,6 +101,47 @@ TEST_F(StoreTest, AMissingStoreOrWrongPasswordNamesTheFile) {
   EXPECT_THROW(Quiz_Datenbank_oeffnen(), plat::Error);
 }
 
+// Rewrites one setting of the installation's Installation.ini.
+void Einstellung_Aendern(const QString& folder, const QByteArray& alt, const QByteArray& neu) {
+  QFile ini(folder + QStringLiteral("/Installation.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  QByteArray text = ini.readAll();
+  ini.close();
+  ASSERT_TRUE(text.contains(alt));
+  text.replace(alt, neu);
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(text);
+}
+
+TEST_F(StoreTest, APreparedOpenCountsOnlyWhileItStillMatchesTheStore) {
+  Fragen(3);
+  Starten(false);
+  Quiz_Datenbank_vorbereiten();
+  Quiz_Datenbank_oeffnen();
+  EXPECT_EQ(RS_Quizfragen->RecordCount(), 3);
+
+  // Prepared while the file was away: the open finds it back.
+  const QString datei = folder + QStringLiteral("/quiz.mdb");
+  ASSERT_TRUE(QFile::rename(datei, datei + QStringLiteral(".weg")));
+  Quiz_Datenbank_vorbereiten();
+  ASSERT_TRUE(QFile::rename(datei + QStringLiteral(".weg"), datei));
+  RS_Quizfragen.reset();
+  Quiz_Datenbank_oeffnen();
+  EXPECT_EQ(RS_Quizfragen->RecordCount(), 3);
+
+  // Prepared with the right password, opened after it was changed: the open fails as without preparing.
+  Quiz_Datenbank_vorbereiten();
+  const QByteArray passwort = b.setting(QStringLiteral("Quiz_Passwort")).toUtf8();
+  Einstellung_Aendern(folder, "Quiz_Passwort=" + passwort, "Quiz_Passwort=falsch");
+  try {
+    Quiz_Datenbank_oeffnen();
+    ADD_FAILURE() << "opened with the old password";
+  } catch (const plat::Error& e) {
+    EXPECT_TRUE(e.text().contains(QStringLiteral("quiz.mdb“ kann nicht geöffnet werden.")))
+        << e.text().toStdString();
+  }
+}
+
 // Each draw is uniform over every row, the last one included.
 TEST_F(StoreTest, DrawsReachEveryRowOfOneTwoAndFiveRows) {
   Fragen(5);
