@@ -27,6 +27,18 @@ bool beschriftet(const QImage& bild, const QRect& r) {
   return dunkel > 20;
 }
 
+// Whether most pixels of `r` are near `farbe`: a screen region of one colour.
+bool einfarbig(const QImage& bild, const QRect& r, QColor farbe) {
+  int nah = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = bild.pixelColor(x, y);
+      nah +=
+          qAbs(c.red() - farbe.red()) + qAbs(c.green() - farbe.green()) + qAbs(c.blue() - farbe.blue()) < 40;
+    }
+  return nah > r.width() * r.height() * 9 / 10;
+}
+
 class LexikonEndToEnd : public ::testing::Test {
  protected:
   QTemporaryDir temp;
@@ -35,9 +47,13 @@ class LexikonEndToEnd : public ::testing::Test {
   void SetUp() override {
     if (const QString f = XSitzung::fehlt(); !f.isEmpty())
       GTEST_SKIP() << "nicht installiert: " << f.toStdString();
+  }
+
+  // Writes the sample installation, which starts on the start page or directly in the main window.
+  void bauen(bool startseite) {
     tools::InstallationBuilder b(ordner);
     b.setProgramDir(QStringLiteral(LEXIKON_BINARY_DIR "/bin"));
-    b.setProgramm(QStringLiteral("Startseite_anzeigen"), false);
+    b.setProgramm(QStringLiteral("Startseite_anzeigen"), startseite);
     b.build();
   }
 
@@ -54,6 +70,7 @@ const QRect Kopfzeile(254, 180, 530, 30);
 const QRect Seite(254, 215, 530, 500);
 
 TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
+  bauen(false);
   XSitzung x(1024, 768);
   ASSERT_TRUE(x.laeuft());
   QProcess& lexikon = x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
@@ -99,6 +116,58 @@ TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
   x.klick(430, 455);
   ASSERT_TRUE(lexikon.waitForFinished(15000)) << "the program did not end";
   EXPECT_EQ(lexikon.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(lexikon.exitCode(), 0) << lexikon.readAll().toStdString();
+}
+
+// Below the start page's search and topic groups its dark blue background;
+// the main window has the blank left margin of its article page about there
+// (1024 x 768).
+const QRect Startseitengrund(300, 580, 100, 60);
+const QColor Startseitenblau(23, 65, 139);
+const QRect Seitenrand(208, 300, 40, 400);
+const QColor Seitenfarbe(255, 255, 247);
+
+TEST_F(LexikonEndToEnd, TheStartPageLeadsToASectionAndToTheCalendarAndBack) {
+  bauen(true);
+  XSitzung x(1024, 768);
+  ASSERT_TRUE(x.laeuft());
+  QProcess& lexikon = x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
+  const auto startseite = [&] { return einfarbig(x.bild(), Startseitengrund, Startseitenblau); };
+  const auto hauptfenster = [&] { return einfarbig(x.bild(), Seitenrand, Seitenfarbe); };
+
+  // The start page comes first.
+  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && startseite(); }))
+    return festhalten(x, "startseite");
+
+  // A section button opens the main window on that section; its start-page button returns.
+  x.klick(85, 286);
+  if (!XSitzung::warten(hauptfenster)) return festhalten(x, "bereich");
+  if (!XSitzung::warten([&] { return beschriftet(x.bild(), Kopfzeile); }))
+    return festhalten(x, "bereich_artikel");
+  x.klick(968, 131);
+  if (!XSitzung::warten(startseite)) return festhalten(x, "zurueck");
+
+  // The calendar picture opens the calendar sheet over the main window; its close button
+  // leaves the main window.
+  x.klick(700, 565);
+  if (!XSitzung::warten([&] { return !x.fenster("Kalendarium").isEmpty(); }))
+    return festhalten(x, "kalender");
+  // Its left column in the window's colour, the sheet's first heading beside it.
+  if (!XSitzung::warten([&] {
+        const QImage bild = x.bild();
+        return einfarbig(bild, QRect(170, 480, 160, 90), QColor(255, 224, 136)) &&
+               beschriftet(bild, QRect(353, 265, 470, 25));
+      }))
+    return festhalten(x, "kalenderblatt");
+  x.klick(850, 100);
+  if (!XSitzung::warten([&] { return x.fenster("Kalendarium").isEmpty() && hauptfenster(); }))
+    return festhalten(x, "kalender_zu");
+
+  // The main window's close button asks; "Ja" ends the program.
+  x.klick(1012, 131);
+  if (!XSitzung::warten([&] { return !x.fenster("Beenden").isEmpty(); })) return festhalten(x, "frage");
+  x.klick(430, 455);
+  ASSERT_TRUE(lexikon.waitForFinished(15000)) << "the program did not end";
   EXPECT_EQ(lexikon.exitCode(), 0) << lexikon.readAll().toStdString();
 }
 
