@@ -26,7 +26,7 @@ struct Expr {
 
 // Words with a meaning here. Each ends an operand or begins a clause: none is a column or an alias.
 enum Keyword {
-  kSelect,
+  kSelect,  // the verbs of the statements that hold expressions, kSelect to kReplace
   kInsert,
   kUpdate,
   kDelete,

@@ -85,6 +85,16 @@ TEST(JetSql, TranslatesStatementsAsTheCallersWriteThem) {
        "SELECT jet_concat (a, jet_plus (b, c)), a % (b * c), - a + b FROM t GROUP BY jet_concat (a, b) "
        "COLLATE "
        "JET"},
+      {"SELECT CASE WHEN Flag THEN Wort & 'x' ELSE NOT Flag END AS C FROM t WHERE ID IN (SELECT ID FROM u "
+       "WHERE a & b = 'A')",
+       "SELECT CASE WHEN Flag THEN jet_concat (Wort, 'x') ELSE - (NOT Flag) END COLLATE JET AS C FROM t "
+       "WHERE ID "
+       "IN (SELECT ID FROM u WHERE jet_concat (a, b) = 'A' COLLATE JET)"},
+      {"SELECT a.ID FROM a LEFT JOIN b ON a.x & '' = b.y WHERE NOT EXISTS (SELECT * FROM c WHERE c.z = a.x & "
+       "'')",
+       "SELECT a.ID FROM a LEFT JOIN b ON jet_concat (a.x, '') = b.y WHERE NOT EXISTS (SELECT * FROM c WHERE "
+       "c.z "
+       "= jet_concat (a.x, ''))"},
       {"INSERT INTO t (a, b) VALUES (? & 'x', 1 > 2)",
        "INSERT INTO t (a, b) VALUES (jet_concat (?1, 'x'), - (1 > 2))", 1},
   };

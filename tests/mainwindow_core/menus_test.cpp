@@ -365,7 +365,7 @@ TEST_F(MenuTest, TopicPageMenuRowsPlaceholdersAndTheirActions) {
   EXPECT_EQ(Verlauf_Liste[0].Lexikon, 8);
 }
 
-TEST_F(MenuTest, TopicPageMenuIsBoundedAndAbsentInEdition1) {
+TEST_F(MenuTest, TopicPageMenuIsBoundedAt101Rows) {
   for (int i = 0; i < 105; ++i)
     b.addTopicPage({.titel = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')),
                     .seitenname = QStringLiteral("S%1").arg(i),
