@@ -5,6 +5,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Paths.h"
 
 namespace plat {
 
@@ -23,7 +24,8 @@ Picture loadPicture(const QString& path) {
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(false);
   QImage image = reader.read();
-  if (image.isNull()) throw Error(QStringLiteral("Die Datei „%1“ kann nicht geladen werden.").arg(path), 481);
+  if (image.isNull())
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geladen werden.").arg(displayPath(path)), 481);
   return Picture(std::move(image));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/richtext/RichTextArea.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
+#include "platform/sys/Paths.h"
 
 namespace plat {
 
@@ -23,7 +24,8 @@ constexpr double kUnlimitedPixels = 1e7;
 constexpr int kMaxPageTwips = 31680 * 2;  // 44 inches
 
 Error unsupportedFormat(const QString& path) {
-  return Error(QStringLiteral("Das Format der Datei \"%1\" wird nicht unterstützt.").arg(path), 321);
+  return Error(QStringLiteral("Das Format der Datei „%1“ wird nicht unterstützt.").arg(displayPath(path)),
+               321);
 }
 
 QString decodeHtml(const QByteArray& bytes) {

@@ -57,15 +57,20 @@ QByteArray readFile(const QString& path, qint64 maxBytes) {
                                                   O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
   if (file.fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR || mapped.isEmpty())
-      throw Error(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(path), kFileNotFound);
-    throw Error(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(path), kFileAccessError);
+      throw Error(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(displayPath(path)),
+                  kFileNotFound);
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(displayPath(path)),
+                kFileAccessError);
   }
   struct stat st {};
   if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
-    throw Error(QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht gelesen werden.").arg(path),
+    throw Error(QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht gelesen werden.")
+                    .arg(displayPath(path)),
                 kFileAccessError);
   const auto tooLarge = [&] {
-    return Error(QStringLiteral("Die Datei „%1“ ist zu groß (mehr als %2 MB).").arg(path).arg(maxBytes >> 20),
+    return Error(QStringLiteral("Die Datei „%1“ ist zu groß (mehr als %2 MB).")
+                     .arg(displayPath(path))
+                     .arg(maxBytes >> 20),
                  kOutOfMemory);
   };
   if (st.st_size > maxBytes) throw tooLarge();
@@ -78,7 +83,8 @@ QByteArray readFile(const QString& path, qint64 maxBytes) {
     const ssize_t n = ::read(file.fd, bytes.data() + filled, size_t(bytes.size() - filled));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0)
-      throw Error(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(path), kFileAccessError);
+      throw Error(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(displayPath(path)),
+                  kFileAccessError);
     if (n == 0) break;
     filled += n;
   }
@@ -92,7 +98,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   // The flush reports a full disk before the file takes the old one's place.
   if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
       !file.flush() || !file.commit())
-    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path), kFileAccessError);
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(path)),
+                kFileAccessError);
 }
 
 bool removeFile(const QString& path) {
@@ -125,18 +132,20 @@ void OutputFile::open(const QString& path) {
   file_ = std::make_unique<QFile>(mapPath(path));
   if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     file_.reset();
-    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path),
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(path)),
                 kErrPathFileAccess);
   }
 }
 
 void OutputFile::write(const QByteArray& bytes) {
   if (!file_)
-    throw Error(QStringLiteral("Die Datei „%1“ ist nicht geöffnet.").arg(path_), kErrPathFileAccess);
+    throw Error(QStringLiteral("Die Datei „%1“ ist nicht geöffnet.").arg(displayPath(path_)),
+                kErrPathFileAccess);
   if (file_->write(bytes) == bytes.size() && file_->flush()) return;
   if (file_->error() == QFileDevice::ResourceError)
-    throw Error(QStringLiteral("Der Datenträger ist voll („%1“).").arg(path_), kErrDiskFull);
-  throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(path_), kErrPathFileAccess);
+    throw Error(QStringLiteral("Der Datenträger ist voll („%1“).").arg(displayPath(path_)), kErrDiskFull);
+  throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(path_)),
+              kErrPathFileAccess);
 }
 
 void OutputFile::close() { file_.reset(); }

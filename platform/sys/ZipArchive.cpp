@@ -30,7 +30,8 @@ using Archive = std::unique_ptr<zip_t, Closer>;
 Archive openArchive(const QString& path) {
   const QFileInfo info(mapPath(path));
   if (!info.exists() || !info.isFile())
-    throw Error(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(path), kZipFileNotFound);
+    throw Error(QStringLiteral("Die Datei „%1“ wurde nicht gefunden.").arg(displayPath(path)),
+                kZipFileNotFound);
   int code = 0;
   zip_t* z = zip_open(QFile::encodeName(info.filePath()).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (!z) {
@@ -153,7 +154,7 @@ void unpack(zip_t* z, zip_uint64_t index, const ZipEntry& e, const QString& targ
   if (!in) refuse(e.name, QStringLiteral("Der Eintrag lässt sich nicht lesen."));
   QFile out(target);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(target));
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(target)));
   std::array<char, 65536> buffer;
   quint64 written = 0;
   quint32 crc = 0;
@@ -165,12 +166,13 @@ void unpack(zip_t* z, zip_uint64_t index, const ZipEntry& e, const QString& targ
     if (written > e.size) refuse(e.name, QStringLiteral("Der Eintrag ist größer als angegeben."));
     crc = crc32Update(crc, buffer.data(), n);
     if (out.write(buffer.data(), n) != n)
-      throw Error(
-          QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden (Datenträger voll?).").arg(target));
+      throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden (Datenträger voll?).")
+                      .arg(displayPath(target)));
   }
   if (written != e.size) refuse(e.name, QStringLiteral("Der Eintrag ist kleiner als angegeben."));
   if (crc != e.crc) refuse(e.name, QStringLiteral("Die Prüfsumme stimmt nicht."));
-  if (!out.flush()) throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(target));
+  if (!out.flush())
+    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(target)));
 }
 
 }  // namespace
@@ -188,10 +190,10 @@ QStringList extractZip(const QString& path, const QString& targetFolder, const Q
   QList<zip_uint64_t> indexes;
   const QList<ZipEntry> entries = entriesOf(z.get(), limits, &indexes);
   if (!QDir().mkpath(folder))
-    throw Error(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(folder));
+    throw Error(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(displayPath(folder)));
   QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".entpacken-XXXXXX")));
   if (!staging.isValid())
-    throw Error(QStringLiteral("Im Ordner „%1“ kann nichts geschrieben werden.").arg(folder));
+    throw Error(QStringLiteral("Im Ordner „%1“ kann nichts geschrieben werden.").arg(displayPath(folder)));
   QStringList staged;
   for (qsizetype i = 0; i < entries.size(); ++i) {
     const ZipEntry& e = entries[i];
@@ -206,7 +208,7 @@ QStringList extractZip(const QString& path, const QString& targetFolder, const Q
     const QString target = QDir(folder).filePath(file);
     QFile::remove(target);
     if (!QFile::rename(staging.filePath(file), target))
-      throw Error(QStringLiteral("Die Datei „%1“ kann nicht angelegt werden.").arg(target));
+      throw Error(QStringLiteral("Die Datei „%1“ kann nicht angelegt werden.").arg(displayPath(target)));
   }
   return staged;
 }

@@ -48,6 +48,9 @@ TEST_F(Files, RefusesWhatIsNoRegularFileOrLeavesTheDrive) {
       {"C:\\..\\..\\outside.txt", 53, "Die Datei „C:\\..\\..\\outside.txt“ wurde nicht gefunden."},
       {"C:\\Fehlt.rtf", 53, "Die Datei „C:\\Fehlt.rtf“ wurde nicht gefunden."},
       {"", 53, "Die Datei „“ wurde nicht gefunden."},
+      // A program folder joined with a Windows tail is shown in one style.
+      {"/opt/Lexikon\\Support\\oben.bmp", 53,
+       "Die Datei „\\opt\\Lexikon\\Support\\oben.bmp“ wurde nicht gefunden."},
       {"/dev/zero", 75, "„/dev/zero“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
       {"C:\\null.rtf", 75, "„C:\\null.rtf“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
       // A FIFO without a writer: refused at once instead of waiting for one.
