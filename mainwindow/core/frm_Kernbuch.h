@@ -328,6 +328,8 @@ class frm_Kernbuch : public plat::Form {
   // The key of the section whose selection, colours and bitmaps the window
   // shows; empty until the load's first switch succeeded.
   QString Offener_Bereich;
+  // The English direction that section was opened in.
+  QString Offene_Richtung;
   // Sets Listen_Container.Tag to the section's start entry (for Neues_Buch).
   void Starteintrag_Setzen();
   // Draws one headword row from the current entry of RS_Auswahl (for Liste_Refresh).

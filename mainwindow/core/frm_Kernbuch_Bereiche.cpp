@@ -66,8 +66,11 @@ void frm_Kernbuch::Bereich_Wechseln(const Lexikon_Bereich& bereich) {
     auswahl = DB_Lexikon->OpenRecordset(Druckwort_Abfrage(bereich), plat::dbOpenDynaset);
     menu = DB_Hotspot->OpenRecordset(QString::fromLatin1(bereich.Themen_Abfrage));
   } catch (...) {
-    // A later choice of this section must find it not open.
-    if (!Offener_Bereich.isEmpty()) setTag(Offener_Bereich);
+    // A later choice of this section (or direction) must find it not open.
+    if (!Offener_Bereich.isEmpty()) {
+      setTag(Offener_Bereich);
+      Englisch_Richtung = Offene_Richtung;
+    }
     throw;
   }
   RS_Auswahl = std::move(auswahl);
@@ -84,6 +87,7 @@ void frm_Kernbuch::Bereich_Wechseln(const Lexikon_Bereich& bereich) {
   Eingabefeld->setPicture(eingabefeld);
   Aktuelle_Auswahl->setVisible(bereich.Auswahl_sichtbar);
   Offener_Bereich = Tag();
+  Offene_Richtung = Englisch_Richtung;
 }
 
 void frm_Kernbuch::Starteintrag_Setzen() {

@@ -313,6 +313,30 @@ TEST_P(MissingBitmapTest, FailedSwitchKeepsTheOpenSectionUntilTheBitmapIsBack) {
   EXPECT_EQ(K().Seite->Tag(), QString::number(igel));
 }
 
+// The direction chosen in the search menu belongs to the switch: when the
+// switch fails, the open section keeps its direction too.
+TEST_F(BereicheTest, FailedDirectionSwitchKeepsTheOpenDirection) {
+  b.addHeadword({.druckwort = "Willkommen"});
+  const qint64 en = b.addEnglish("house", 'E', "Haus");
+  b.addEnglish("Haus", 'D', "house");
+  Starten();
+  Englisch_Richtung = "Englisch";
+  Bereich("Englischlex");
+  ASSERT_EQ(Auswahl_IDs(), QStringList{QString::number(en)});
+  const QString datei = QStringLiteral("englischlex_oben.bmp");
+  const QString pfad = folder + QStringLiteral("/Support_800x600/") + datei;
+  const QString beiseite = temp.filePath(datei);
+  ASSERT_TRUE(QFile::rename(pfad, beiseite));
+  plat::ModalHook boxen([](plat::ModalRequest&) { return plat::vbOK; });
+  K().btn_Suche_MouseDown();
+  Menuzeile_druecken(1);  // "Deutsch - Englisch"
+  ASSERT_TRUE(QFile::rename(beiseite, pfad));
+  ASSERT_EQ(boxen.messageBoxes().size(), 1);
+  EXPECT_EQ(K().Tag(), "Englischlex");
+  EXPECT_EQ(Englisch_Richtung, "Englisch");
+  EXPECT_EQ(Auswahl_IDs(), QStringList{QString::number(en)});
+}
+
 // The first bitmap the switch reads, one in the middle and the last one.
 INSTANTIATE_TEST_SUITE_P(Bitmaps, MissingBitmapTest,
                          ::testing::Values("tierlex_oben.bmp", "tierlex_lexikon_b.bmp",
