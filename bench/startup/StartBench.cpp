@@ -82,6 +82,7 @@ int child(int argc, char** argv, const QString& folder, bool steps) {
     mark("Main");
     return app.exec();
   }
+  Datenbanken_Vorbereiten();
   Hintergrund_Anzeigen();
   mark("Hintergrund");
   Pfade_Setzen();
