@@ -1,6 +1,8 @@
 #include "shell/mod_Datenbanken.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Numbers.h"
@@ -36,27 +38,44 @@ std::shared_ptr<plat::Database> Datenbank_Oeffnen(const QString& Datei, const QS
   }
 }
 
-// The three files at once (deriving each key takes most of the start). As
-// when opened one after another, the first file that fails is reported, and a
-// missing password setting only after the files before it have opened.
-void Drei_Datenbanken_Oeffnen() {
+// The opens of the three files for the installation folder, with the
+// setting of the first password missing, if any (the files before it only).
+std::vector<plat::Database::OpenRequest> Anfragen(const QString& Ordner,
+                                                  std::exception_ptr& Einstellungsfehler) {
   const std::pair<QString, const char*> Dateien[] = {{Lexikon_Datei, "Lexikon_Passwort"},
                                                      {Hotspot_Datei, "Hotspot_Passwort"},
                                                      {Support_Datei, "Support_Passwort"}};
-  std::vector<plat::Database::OpenRequest> Anfragen;
-  std::exception_ptr Einstellungsfehler;
+  std::vector<plat::Database::OpenRequest> Liste;
   for (const auto& [Datei, Schluessel] : Dateien) {
     try {
-      Anfragen.push_back({Datenbank_Pfad(Datei), false, false,
-                          QStringLiteral(";pwd=") + plat::setting(QString::fromLatin1(Schluessel))});
+      Liste.push_back({Pfad_Bereinigen(Ordner + u'\\' + Datei), false, false,
+                       QStringLiteral(";pwd=") + plat::setting(QString::fromLatin1(Schluessel))});
     } catch (const plat::Error&) {
       Einstellungsfehler = std::current_exception();
       break;
     }
   }
+  return Liste;
+}
+
+// The opens Datenbanken_Vorbereiten started, until Datenbanken_Oeffnen takes them.
+std::unique_ptr<plat::Database::PendingAll>& Vorab_Geoeffnet() {
+  static std::unique_ptr<plat::Database::PendingAll> Vorab;
+  return Vorab;
+}
+
+// The three files at once (deriving each key takes most of the start). As
+// when opened one after another, the first file that fails is reported, and a
+// missing password setting only after the files before it have opened.
+void Drei_Datenbanken_Oeffnen() {
+  std::exception_ptr Einstellungsfehler;
+  const auto Liste = Anfragen(App_Pfad, Einstellungsfehler);
+  const auto Vorab = std::exchange(Vorab_Geoeffnet(), nullptr);
   std::vector<std::shared_ptr<plat::Database>> DBs;
+  // Prepared opens that failed run again, so that the error is today's.
+  if (Vorab && Vorab->requests() == Liste) plat::tryStep([&] { DBs = Vorab->take(); });
   try {
-    DBs = plat::Database::openAll(Anfragen);
+    if (DBs.empty()) DBs = plat::Database::openAll(Liste);
   } catch (const plat::DbError& e) {
     throw Nicht_Geoeffnet(e.file(), e);
   }
@@ -197,6 +216,14 @@ void Datenbanken_Oeffnen() {
   Einstellungen_Lesen(Programm);
   Medienauswahl_Lesen();
   Farben_Lesen();
+}
+
+void Datenbanken_Vorbereiten() {
+  plat::tryStep([] {
+    std::exception_ptr Einstellungsfehler;
+    const auto Liste = Anfragen(plat::appPath(), Einstellungsfehler);
+    if (!Einstellungsfehler) Vorab_Geoeffnet() = std::make_unique<plat::Database::PendingAll>(Liste);
+  });
 }
 
 QString Programm_Titel_Vorab() {

@@ -13,6 +13,14 @@
 // database's message when anything is missing or has no valid value.
 void Datenbanken_Oeffnen();
 
+// Starts opening the three databases of the installation folder on threads of
+// their own, so that deriving their keys runs beside the background window.
+// Datenbanken_Oeffnen takes these opens when folder and passwords are still
+// the same and they succeeded (else it opens anew). A missing password
+// setting starts nothing (Datenbanken_Oeffnen reports it), nor does any
+// failure here.
+void Datenbanken_Vorbereiten();
+
 // Programm_Titel of Support.mdb, read without keeping the database open; the
 // empty text when it cannot be read. For messages before the start proper.
 QString Programm_Titel_Vorab();

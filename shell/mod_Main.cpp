@@ -44,6 +44,8 @@ int Lexikon_Main(int argc, char** argv) {
 }
 
 bool Main() {
+  // The keys of the databases are derived while the background window shows.
+  Datenbanken_Vorbereiten();
   Hintergrund_Anzeigen();
   Pfade_Setzen();
   if (!Aufloesung_Pruefen()) {

@@ -6,9 +6,9 @@
 // step; the parent reports the steps as counters in milliseconds.
 //
 // BM_Programmstart runs the program's own Main; BM_Programmstart_Schritte
-// runs its steps one by one and the main window's hand-over to the start
-// page in its parts, for the breakdown. BM_Datenbanken_oeffnen times the three
-// database opens in-process, one after another and all at once.
+// runs its steps one by one, for the breakdown. BM_Datenbanken_nacheinander
+// and BM_Datenbanken_zugleich time the three database opens in-process, one
+// after another and all at once.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,7 +20,6 @@
 #include <ctime>
 
 #include "apps/Lexikon_Anmeldungen.h"
-#include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowSystem.h"
@@ -29,7 +28,6 @@
 #include "shell/frm_Hintergrund.h"
 #include "shell/mod_Datenbanken.h"
 #include "shell/mod_Main.h"
-#include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
 #include "tools/builder/Installation.h"
 
@@ -82,6 +80,7 @@ int child(int argc, char** argv, const QString& folder, bool steps) {
     mark("Main");
     return app.exec();
   }
+  Datenbanken_Vorbereiten();
   Hintergrund_Anzeigen();
   mark("Hintergrund");
   Pfade_Setzen();
@@ -93,23 +92,8 @@ int child(int argc, char** argv, const QString& folder, bool steps) {
   mark("Datenbanken");
   Verlauf_Laden();
   mark("Verlauf");
-  frm_Kernbuch& k = frm_Kernbuch_();
-  k.Load();
-  mark("Kernbuch_Laden");
-  k.setTag(QStringLiteral("Kernbuch"));
-  k.Neues_Buch();
-  mark("Neues_Buch");
-  if (Startseite_anzeigen) {
-    k.Unload();
-    plat::DoEvents();
-    mark("Kernbuch_Entladen");
-    Aufrufe.Startseite_Zeigen();
-    mark("Startseite_Zeigen");
-  } else {
-    k.ZOrder(0);
-    k.Show();
-    mark("Kernbuch_Zeigen");
-  }
+  Aufrufe.Hauptfenster_Starten();
+  mark("Hauptfenster_Starten");
   return app.exec();
 }
 

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <exception>
 #include <future>
-#include <thread>
 
 #include "platform/db/JetExpr.h"
 #include "platform/db/JetSql.h"
@@ -260,27 +259,7 @@ std::shared_ptr<Database> Database::open(const QString& path, bool exclusive, bo
 }
 
 std::vector<std::shared_ptr<Database>> Database::openAll(const std::vector<OpenRequest>& requests) {
-  // The checks run here in order, up to the first that fails; the files before
-  // it go to the engine at once, the first on this thread.
-  std::vector<Opening> openings;
-  std::exception_ptr refused;
-  for (const OpenRequest& r : requests) {
-    try {
-      openings.push_back(prepare(r.path, r.exclusive, r.readOnly, r.connect));
-    } catch (...) {
-      refused = std::current_exception();
-      break;
-    }
-  }
-  {
-    std::vector<std::jthread> others;
-    for (size_t i = 1; i < openings.size(); ++i) others.emplace_back([&o = openings[i]] { engineOpen(o); });
-    if (!openings.empty()) engineOpen(openings.front());
-  }
-  std::vector<std::shared_ptr<Database>> opened;
-  for (Opening& o : openings) opened.push_back(finish(o));
-  if (refused) std::rethrow_exception(refused);
-  return opened;
+  return PendingAll(requests).take();
 }
 
 Database::Pending::Pending(OpenRequest request)
@@ -293,6 +272,25 @@ Database::Pending::Pending(OpenRequest request)
 Database::Pending::~Pending() = default;  // waits for the thread; the Opening closes its handle
 
 std::shared_ptr<Database> Database::Pending::take() { return finish(*opening_.get()); }
+
+Database::PendingAll::PendingAll(const std::vector<OpenRequest>& requests) {
+  for (const OpenRequest& r : requests) pending_.push_back(std::make_unique<Pending>(r));
+}
+
+std::vector<Database::OpenRequest> Database::PendingAll::requests() const {
+  std::vector<OpenRequest> r;
+  for (const auto& p : pending_) r.push_back(p->request());
+  return r;
+}
+
+std::vector<std::shared_ptr<Database>> Database::PendingAll::take() {
+  // In order: the first failure is thrown, and the opens after it are closed
+  // when this set ends.
+  std::vector<std::shared_ptr<Database>> opened;
+  for (const auto& p : pending_) opened.push_back(p->take());
+  pending_.clear();
+  return opened;
+}
 
 std::shared_ptr<Database> Database::create(const QString& path, const QString& password) {
   if (QFileInfo::exists(mapPath(path)))

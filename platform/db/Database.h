@@ -88,6 +88,18 @@ class Database : public std::enable_shared_from_this<Database> {
     OpenRequest request_;
     std::future<std::unique_ptr<Opening>> opening_;
   };
+  // Opens of several files started at once, one Pending each. take gives the
+  // databases in the order of the requests, or throws the DbError of the
+  // first that fails, as openAll does.
+  class PendingAll {
+   public:
+    explicit PendingAll(const std::vector<OpenRequest>& requests);
+    std::vector<OpenRequest> requests() const;
+    std::vector<std::shared_ptr<Database>> take();
+
+   private:
+    std::vector<std::unique_ptr<Pending>> pending_;
+  };
   // Creates a new, empty database file, encrypted with password unless it is
   // empty. An existing file of that name is an error (DbError Statement).
   static std::shared_ptr<Database> create(const QString& path, const QString& password);

@@ -33,7 +33,8 @@ class PictureBox : public Control {
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
   // Units of the drawing methods, the mouse events and the controls inside.
-  ScaleMode scaleMode() const { return canvas().scaleMode(); }
+  // The scale mode does not depend on the size: reading it resizes no canvas.
+  ScaleMode scaleMode() const { return canvas_.scaleMode(); }
   void setScaleMode(ScaleMode mode) { canvas().setScaleMode(mode); }
   // Inner size in the box's own units.
   double ScaleWidth() const { return canvas().scaleWidth(); }
@@ -82,12 +83,12 @@ class PictureBox : public Control {
   void setForeColor(long color) override;
   void setBackColor(long color) override;
 
-  ScaleMode childScaleMode() const override { return canvas().scaleMode(); }
+  ScaleMode childScaleMode() const override { return canvas_.scaleMode(); }
   QPoint clientOrigin() const override { return QPoint(border(), border()); }
   void copyFrom(const Control& other) override;
 
  protected:
-  ScaleMode ownScaleMode() const override { return canvas().scaleMode(); }
+  ScaleMode ownScaleMode() const override { return canvas_.scaleMode(); }
   void applyFont() override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

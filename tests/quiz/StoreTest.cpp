@@ -5,6 +5,7 @@
 
 #include "QuizTestSupport.h"
 #include "platform/core/Variant.h"
+#include "tests/common/Installationsdatei.h"
 
 namespace quiztest {
 namespace {
@@ -101,18 +102,6 @@ TEST_F(StoreTest, AMissingStoreOrWrongPasswordNamesTheFile) {
   EXPECT_THROW(Quiz_Datenbank_oeffnen(), plat::Error);
 }
 
-// Rewrites one setting of the installation's Installation.ini.
-void Einstellung_Aendern(const QString& folder, const QByteArray& alt, const QByteArray& neu) {
-  QFile ini(folder + QStringLiteral("/Installation.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-  QByteArray text = ini.readAll();
-  ini.close();
-  ASSERT_TRUE(text.contains(alt));
-  text.replace(alt, neu);
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ini.write(text);
-}
-
 TEST_F(StoreTest, APreparedOpenCountsOnlyWhileItStillMatchesTheStore) {
   Fragen(3);
   Starten(false);
@@ -132,7 +121,7 @@ TEST_F(StoreTest, APreparedOpenCountsOnlyWhileItStillMatchesTheStore) {
   // Prepared with the right password, opened after it was changed: the open fails as without preparing.
   Quiz_Datenbank_vorbereiten();
   const QByteArray passwort = b.setting(QStringLiteral("Quiz_Passwort")).toUtf8();
-  Einstellung_Aendern(folder, "Quiz_Passwort=" + passwort, "Quiz_Passwort=falsch");
+  Installationsdatei_Ersetzen(folder, "Quiz_Passwort=" + passwort, "Quiz_Passwort=falsch");
   try {
     Quiz_Datenbank_oeffnen();
     ADD_FAILURE() << "opened with the old password";

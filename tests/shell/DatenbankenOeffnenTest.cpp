@@ -1,4 +1,4 @@
-// The three databases of the start open at once; whatever fails, the message
+// The three databases of the start open at once (prepared ahead or not); whatever fails, the message
 // names the first file that fails (or the first password setting missing),
 // in the order Lexikon.mdb, Hotspot.mdb, Support.mdb.
 #include <QFile>
@@ -9,21 +9,11 @@
 #include "shell/mod_Datenbanken.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
+#include "tests/common/Installationsdatei.h"
 
 using namespace shelltest;
 
 namespace {
-
-void Ini_Ersetzen(const QString& ordner, const QByteArray& alt, const QByteArray& neu) {
-  QFile ini(ordner + QStringLiteral("/Installation.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-  QByteArray text = ini.readAll();
-  ini.close();
-  ASSERT_TRUE(text.contains(alt));
-  text.replace(alt, neu);
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ini.write(text);
-}
 
 QString Pfad(const char* Datei) { return Pfad_Bereinigen(App_Pfad + u'\\' + QString::fromLatin1(Datei)); }
 
@@ -61,16 +51,38 @@ void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 class DatenbankenOeffnen : public ShellTest, public ::testing::WithParamInterface<Fall> {};
 
+// Alike whether the start prepared the opens or not.
 TEST_P(DatenbankenOeffnen, NamesTheFirstFileThatFails) {
   const Fall& f = GetParam();
-  Installation inst({}, false);
-  for (const auto& [alt, neu] : f.Ini) Ini_Ersetzen(inst.Ordner(), alt, neu);
-  for (const char* Datei : f.Fehlende)
-    ASSERT_TRUE(QFile::remove(inst.Ordner() + u'/' + QString::fromLatin1(Datei)));
-  Vorbereiten(inst.Ordner());
-  const QString Erwartet = f.Erwartet();
-  ASSERT_FALSE(Erwartet.endsWith(QStringLiteral("(kein Fehler)"))) << Erwartet.toStdString();
-  EXPECT_EQ(Fehlertext(Datenbanken_Oeffnen), Erwartet);
+  for (const bool vorbereitet : {false, true}) {
+    SCOPED_TRACE(vorbereitet ? "vorbereitet" : "ohne Vorbereitung");
+    Installation inst({}, false);
+    for (const auto& [alt, neu] : f.Ini) Installationsdatei_Ersetzen(inst.Ordner(), alt, neu);
+    for (const char* Datei : f.Fehlende)
+      ASSERT_TRUE(QFile::remove(inst.Ordner() + u'/' + QString::fromLatin1(Datei)));
+    plat::setAppPath(inst.Ordner());
+    if (vorbereitet) Datenbanken_Vorbereiten();
+    Vorbereiten(inst.Ordner());
+    const QString Erwartet = f.Erwartet();
+    ASSERT_FALSE(Erwartet.endsWith(QStringLiteral("(kein Fehler)"))) << Erwartet.toStdString();
+    EXPECT_EQ(Fehlertext(Datenbanken_Oeffnen), Erwartet);
+  }
+}
+
+// Opens prepared for one folder or password are not taken for another.
+TEST_F(ShellTest, PreparedOpensCountOnlyForTheirFolderAndPasswords) {
+  Installation erste({}, false), zweite({}, false);
+  plat::setAppPath(erste.Ordner());
+  Datenbanken_Vorbereiten();
+  Vorbereiten(zweite.Ordner());
+  Datenbanken_Oeffnen();
+  EXPECT_EQ(DB_Lexikon->path(), Pfad("Lexikon.mdb"));
+  EXPECT_TRUE(DB_Support->path().startsWith(zweite.Ordner()));
+
+  Datenbanken_Vorbereiten();
+  Installationsdatei_Ersetzen(zweite.Ordner(), "Hotspot_Passwort=Themenseite-4826",
+                              "Hotspot_Passwort=falsch");
+  EXPECT_EQ(Fehlertext(Datenbanken_Oeffnen), Dateifehler("Hotspot.mdb", "Hotspot_Passwort"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
