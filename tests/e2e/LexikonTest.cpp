@@ -49,12 +49,28 @@ class LexikonEndToEnd : public ::testing::Test {
       GTEST_SKIP() << "nicht installiert: " << f.toStdString();
   }
 
-  // Writes the sample installation, which starts on the start page or directly in the main window.
+  // Writes the sample installation, which starts on the start page or directly in the main
+  // window. Its update address leads nowhere (nothing listens on port 1), so that an update
+  // fails at once whatever else runs on the machine.
   void bauen(bool startseite) {
     tools::InstallationBuilder b(ordner);
     b.setProgramDir(QStringLiteral(LEXIKON_BINARY_DIR "/bin"));
     b.setProgramm(QStringLiteral("Startseite_anzeigen"), startseite);
+    b.setProgramm(QStringLiteral("Update_Verzeichnis"),
+                  QStringLiteral("http://127.0.0.1:1/update/update.zip"));
     b.build();
+  }
+
+  // The pages' close button at the top right asks; "Ja" ends the program. False, with the
+  // screen saved, when the question does not come.
+  bool beenden(XSitzung& x) {
+    x.klick(1012, 131);
+    if (!XSitzung::warten([&] { return !x.fenster("Beenden").isEmpty(); })) {
+      festhalten(x, "frage");
+      return false;
+    }
+    x.klick(430, 455);
+    return true;
   }
 
   // Saves the screen next to the test's installation when a step failed.
@@ -111,9 +127,7 @@ TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
   if (!geaendert(Kopfzeile)) return festhalten(x, "suche");
 
   // The close button asks; "Ja" ends the program.
-  x.klick(1012, 131);
-  if (!XSitzung::warten([&] { return !x.fenster("Beenden").isEmpty(); })) return festhalten(x, "frage");
-  x.klick(430, 455);
+  if (!beenden(x)) return;
   ASSERT_TRUE(lexikon.waitForFinished(15000)) << "the program did not end";
   EXPECT_EQ(lexikon.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(lexikon.exitCode(), 0) << lexikon.readAll().toStdString();
@@ -127,17 +141,20 @@ const QColor Startseitenblau(23, 65, 139);
 const QRect Seitenrand(208, 300, 40, 400);
 const QColor Seitenfarbe(255, 255, 247);
 
+bool startseite_gezeigt(const XSitzung& x) {
+  return !x.fenster("Lexikon").isEmpty() && einfarbig(x.bild(), Startseitengrund, Startseitenblau);
+}
+
 TEST_F(LexikonEndToEnd, TheStartPageLeadsToASectionAndToTheCalendarAndBack) {
   bauen(true);
   XSitzung x(1024, 768);
   ASSERT_TRUE(x.laeuft());
   QProcess& lexikon = x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
-  const auto startseite = [&] { return einfarbig(x.bild(), Startseitengrund, Startseitenblau); };
+  const auto startseite = [&] { return startseite_gezeigt(x); };
   const auto hauptfenster = [&] { return einfarbig(x.bild(), Seitenrand, Seitenfarbe); };
 
   // The start page comes first.
-  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && startseite(); }))
-    return festhalten(x, "startseite");
+  if (!XSitzung::warten(startseite)) return festhalten(x, "startseite");
 
   // A section button opens the main window on that section; its start-page button returns.
   x.klick(85, 286);
@@ -164,11 +181,38 @@ TEST_F(LexikonEndToEnd, TheStartPageLeadsToASectionAndToTheCalendarAndBack) {
     return festhalten(x, "kalender_zu");
 
   // The main window's close button asks; "Ja" ends the program.
-  x.klick(1012, 131);
-  if (!XSitzung::warten([&] { return !x.fenster("Beenden").isEmpty(); })) return festhalten(x, "frage");
-  x.klick(430, 455);
+  if (!beenden(x)) return;
   ASSERT_TRUE(lexikon.waitForFinished(15000)) << "the program did not end";
   EXPECT_EQ(lexikon.exitCode(), 0) << lexikon.readAll().toStdString();
+}
+
+TEST_F(LexikonEndToEnd, TheUpdateButtonHandsOverToTheServiceProgramWhichLeadsBack) {
+  bauen(true);
+  XSitzung x(1024, 768);
+  ASSERT_TRUE(x.laeuft());
+  QProcess& lexikon = x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner, {},
+                                temp.filePath(QStringLiteral("ausgabe.txt")));
+  const auto startseite = [&] { return startseite_gezeigt(x); };
+  if (!XSitzung::warten(startseite)) return festhalten(x, "startseite");
+
+  // The encyclopedia ends at once; the service program's update window comes up and, the
+  // download failing, offers "Zurück ins Lexikon" and "Zum Service-Center".
+  x.klick(968, 131);
+  ASSERT_TRUE(lexikon.waitForFinished(15000)) << "the encyclopedia did not end";
+  EXPECT_EQ(lexikon.exitCode(), 0);
+  if (!XSitzung::warten([&] {
+        const QImage bild = x.bild();
+        return !x.fenster("Lexikon AutoUpdate").isEmpty() && beschriftet(bild, QRect(420, 425, 185, 16)) &&
+               beschriftet(bild, QRect(420, 465, 185, 16));
+      }))
+    return festhalten(x, "update");
+
+  // The way back starts the encyclopedia again, on its start page; it ends as usual.
+  x.klick(512, 433);
+  if (!XSitzung::warten([&] { return x.fenster("Lexikon AutoUpdate").isEmpty() && startseite(); }))
+    return festhalten(x, "zurueck");
+  if (!beenden(x)) return;
+  if (!XSitzung::warten([&] { return x.fenster("Lexikon").isEmpty(); })) return festhalten(x, "ende");
 }
 
 }  // namespace

@@ -34,18 +34,23 @@ XSitzung::XSitzung(int breite, int hoehe) {
     env_.insert(QStringLiteral("DISPLAY"), display);
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    laeuft_ = warten([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 10000);
+    // Generous waits: on a machine busy with other test runs a server and its window manager
+    // may take many seconds to come up.
+    laeuft_ = warten([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 20000);
   }
   if (!laeuft_) return;
   QProcess& wm = starten(werkzeug("openbox"), QStringLiteral("/"));
   // The window manager answers for the desktops once it manages windows.
-  laeuft_ = wm.state() == QProcess::Running && warten([&] {
-              QProcess p;
-              p.setProcessEnvironment(env_);
-              p.start(werkzeug("xdotool"), {QStringLiteral("get_desktop")});
-              p.waitForFinished(2000);
-              return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-            });
+  laeuft_ = wm.state() == QProcess::Running &&
+            warten(
+                [&] {
+                  QProcess p;
+                  p.setProcessEnvironment(env_);
+                  p.start(werkzeug("xdotool"), {QStringLiteral("get_desktop")});
+                  p.waitForFinished(2000);
+                  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+                },
+                30000);
 }
 
 XSitzung::~XSitzung() {
@@ -61,11 +66,13 @@ XSitzung::~XSitzung() {
   }
 }
 
-QProcess& XSitzung::starten(const QString& programm, const QString& ordner, const QStringList& argumente) {
+QProcess& XSitzung::starten(const QString& programm, const QString& ordner, const QStringList& argumente,
+                            const QString& ausgabe) {
   auto p = std::make_unique<QProcess>();
   p->setProcessEnvironment(env_);
   p->setWorkingDirectory(ordner);
   p->setProcessChannelMode(QProcess::MergedChannels);
+  if (!ausgabe.isEmpty()) p->setStandardOutputFile(ausgabe);
   p->start(programm, argumente);
   p->waitForStarted(5000);
   prozesse_.push_back(std::move(p));

@@ -25,8 +25,11 @@ class XSitzung {
   bool laeuft() const { return laeuft_; }
   const QProcessEnvironment& umgebung() const { return env_; }
 
-  // Starts a program on the session's display, in `ordner`.
-  QProcess& starten(const QString& programm, const QString& ordner, const QStringList& argumente = {});
+  // Starts a program on the session's display, in `ordner`. With `ausgabe` its output goes to
+  // that file instead of a pipe: the programs it starts write there too, also after it ended,
+  // when a pipe would be closed under them.
+  QProcess& starten(const QString& programm, const QString& ordner, const QStringList& argumente = {},
+                    const QString& ausgabe = {});
 
   void klick(int x, int y);
   void tippen(const QString& text);
