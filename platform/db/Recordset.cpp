@@ -412,7 +412,7 @@ int Recordset::Impl::find(const QString& criteria, const DbParams& values, int s
 // (the English dictionary's direction and headword, for instance).
 QString Recordset::Impl::candidateSql(const jet::Translation& crit) const {
   const QString all = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(findRowid, findFrom, crit.sql());
-  if (keysWhere.isEmpty() || findFrom != from || !keysAsRead()) return all;
+  if (keysWhere.isEmpty() || findFrom != from) return all;
   const QString narrowed = all + QStringLiteral(" AND (%1)").arg(keysWhere);
   auto known = narrowedByIndex.constFind(crit.sql());
   if (known == narrowedByIndex.constEnd()) {
@@ -420,7 +420,7 @@ QString Recordset::Impl::candidateSql(const jet::Translation& crit) const {
     known = narrowedByIndex.insert(crit.sql(), p.count(u'\n') == 1 && p.startsWith(QLatin1String("SEARCH")) &&
                                                    p.contains(QLatin1String("COVERING INDEX")));
   }
-  return *known ? narrowed : all;
+  return *known && keysAsRead() ? narrowed : all;
 }
 
 bool Recordset::Impl::keysAsRead() const {
