@@ -105,6 +105,7 @@ void Recordset::Impl::build() {
       filterSql = QStringLiteral("SELECT rowid FROM %1%2").arg(from, whereClause);
     }
   }
+  if (parts.simple && engineParams.isEmpty()) keysWhere = where;
   fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = :rid").arg(list, from);
   readFields();
   readKeyColumn();
@@ -218,6 +219,8 @@ void Recordset::Impl::loadKeys() {
     loadKeysInIndexOrder();
   }
   keys.shrink_to_fit();
+  keysChange = db->changeCount();
+  keysDataVersion = dataVersion();
   pos = keys.empty() ? -1 : 0;
   deleted = false;
   mode = EditMode::None;
@@ -386,8 +389,7 @@ int Recordset::Impl::find(const QString& criteria, const DbParams& values, int s
   if (!isOneExpression(crit))
     raise(Kind::BadPattern, QStringLiteral("Ungültiges Suchkriterium: %1").arg(criteria));
   // Prepared before anything else, so that a bad criterion fails on an empty recordset too.
-  Statement candidates(
-      *db, QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(findRowid, findFrom, crit.sql()), criteria);
+  Statement candidates(*db, candidateSql(crit), criteria);
   const int n = count();
   if (n == 0 || start < 0 || start >= n) return -1;
   candidates.bindAll(crit.params);
@@ -402,6 +404,33 @@ int Recordset::Impl::find(const QString& criteria, const DbParams& values, int s
     }
   }
   return best;
+}
+
+// The rows that meet the criterion. While the keys are the query's rows as
+// they were read, a row that fails the query's condition is in no position:
+// adding the condition spares reading such rows where one index answers both
+// (the English dictionary's direction and headword, for instance).
+QString Recordset::Impl::candidateSql(const jet::Translation& crit) const {
+  const QString all = QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(findRowid, findFrom, crit.sql());
+  if (keysWhere.isEmpty() || findFrom != from) return all;
+  const QString narrowed = all + QStringLiteral(" AND (%1)").arg(keysWhere);
+  auto known = narrowedByIndex.constFind(crit.sql());
+  if (known == narrowedByIndex.constEnd()) {
+    const QString p = plan(narrowed);
+    known = narrowedByIndex.insert(crit.sql(), p.count(u'\n') == 1 && p.startsWith(QLatin1String("SEARCH")) &&
+                                                   p.contains(QLatin1String("COVERING INDEX")));
+  }
+  return *known && keysAsRead() ? narrowed : all;
+}
+
+bool Recordset::Impl::keysAsRead() const {
+  return db->changeCount() == keysChange && dataVersion() == keysDataVersion;
+}
+
+// Changes with every commit of another connection to the file.
+qint64 Recordset::Impl::dataVersion() const {
+  Statement s(*db, QStringLiteral("PRAGMA data_version"), source);
+  return s.step() ? s.int64(0) : 0;
 }
 
 // Checks keyset rows from start towards stop (exclusive) against the criterion.

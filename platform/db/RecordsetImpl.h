@@ -49,6 +49,9 @@ struct Recordset::Impl : RollbackListener {
   // Find: the position of the first row from start in the direction that
   // matches the criteria, -1 when none.
   int find(const QString& criteria, const DbParams& params, int start, bool forward) const;
+  QString candidateSql(const jet::Translation& crit) const;
+  bool keysAsRead() const;
+  qint64 dataVersion() const;
   int scanKeys(const jet::Translation& crit, int start, int stop, bool forward) const;
   void findAndMove(const QString& criteria, const DbParams& params, int start, bool forward);
 
@@ -82,6 +85,16 @@ struct Recordset::Impl : RollbackListener {
   QStringList columns;              // the table column behind each field, empty when computed
   int rowidField = -1;              // the field that is the table's INTEGER PRIMARY KEY
   bool autoIncrement = false;
+
+  // The query's condition (engine SQL) while it has no parameters, and the
+  // database's state when the keys were read: while it is unchanged, the keys
+  // are exactly the rows that meet the condition.
+  QString keysWhere;
+  quint64 keysChange = 0;
+  qint64 keysDataVersion = 0;
+  // Per criterion (engine SQL): whether it runs with the query's condition
+  // added, because the engine then answers both from one index alone.
+  mutable QHash<QString, bool> narrowedByIndex;
 
   std::vector<qint64> keys;
   int pos = -1;          // -1 before the first row, count() after the last

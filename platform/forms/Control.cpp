@@ -1,5 +1,7 @@
 #include "platform/forms/Control.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -113,12 +115,27 @@ void Control::applyFont() {
   update();
 }
 
+// The roles that applyColors sets.
+constexpr QPalette::ColorRole kForeRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+constexpr QPalette::ColorRole kBackRoles[] = {QPalette::Window, QPalette::Base, QPalette::Button};
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
 void Control::applyColors() {
   QPalette pal = palette();
   const QColor fore = toQColor(foreColor_);
   const QColor back = toQColor(backColor_);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, fore);
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
+  // Lists redraw their rows with the colours they already have: setting the
+  // same palette again would only cost time. A colour the control only
+  // inherits from its container is set all the same, so that it stays.
+  const auto holds = [&](const auto& roles, const QColor& c) {
+    return std::all_of(std::begin(roles), std::end(roles), [&](auto role) {
+      return std::all_of(std::begin(kGroups), std::end(kGroups),
+                         [&](auto g) { return pal.isBrushSet(g, role) && pal.color(g, role) == c; });
+    });
+  };
+  if (holds(kForeRoles, fore) && holds(kBackRoles, back)) return;
+  for (auto role : kForeRoles) pal.setColor(role, fore);
+  for (auto role : kBackRoles) pal.setColor(role, back);
   setPalette(pal);
   update();
 }

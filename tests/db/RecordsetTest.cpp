@@ -395,3 +395,63 @@ TEST_F(RecordsetTest, ACriterionIsOneConditionAndMayNameAliases) {
   aliased->FindFirst("Wort = 'fehlt'");
   EXPECT_TRUE(aliased->NoMatch());
 }
+
+// A Find on a query's rows as they were read looks only among the rows of the
+// query's condition; once a row changed (here, through this connection, the
+// recordset itself or another connection) it sees every key the recordset holds.
+class DictionaryFindTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    db->Execute(
+        "CREATE TABLE Englisch_Druckwort (ID LONG, Druckwort TEXT(255), Sorthaupt TEXT(255), DE TEXT(255))");
+    db->BeginTrans();
+    for (int i = 1; i <= 2000; ++i) {
+      const QString wort = QStringLiteral("%1 %2").arg(i % 2 ? "Haus" : "haus-e").arg(i);
+      db->Execute("INSERT INTO Englisch_Druckwort (ID, Druckwort, Sorthaupt, DE) VALUES (?, ?, ?, ?)",
+                  {i, wort, wort.toLower(), i % 2 ? "D" : "E"});
+    }
+    db->CommitTrans();
+    db->Execute("CREATE INDEX Englisch_Druckwort_DE_Sorthaupt ON Englisch_Druckwort (DE, Sorthaupt)");
+    db->Execute("CREATE INDEX Englisch_Druckwort_DE_Druckwort ON Englisch_Druckwort (DE, Druckwort)");
+  }
+  std::shared_ptr<Recordset> deutsch() {
+    return db->OpenRecordset("SELECT * FROM Englisch_Druckwort WHERE DE = 'D' ORDER BY Sorthaupt;");
+  }
+  // The ID of the first row whose headword begins with the text, or -1.
+  static int first(Recordset& rs, const QString& text) {
+    rs.FindFirst("druckwort LIKE ?", {text + "*"});
+    return rs.NoMatch() ? -1 : rs.Field("ID").toInt();
+  }
+};
+
+TEST_F(DictionaryFindTest, FindsInTheQuerysRowsAndAfterEveryKindOfChange) {
+  auto rs = deutsch();
+  ASSERT_EQ(rs->RecordCount(), 1000);
+  EXPECT_EQ(first(*rs, "Haus 19"), 19);  // "haus 19" sorts before "haus 1901"
+  rs->FindNext("druckwort LIKE ?", {"Haus 19*"});
+  EXPECT_EQ(rs->Field("ID").toInt(), 1901);
+  EXPECT_EQ(first(*rs, "haus-e"), -1);  // only the other direction has them
+  EXPECT_EQ(first(*rs, "HAUS 1999"), 1999);
+
+  // A row that no longer meets the condition stays in the recordset, and Find sees it.
+  auto changed = deutsch();
+  db->Execute("UPDATE Englisch_Druckwort SET DE = 'E' WHERE ID = 19");
+  EXPECT_EQ(first(*changed, "Haus 19"), 19);
+  EXPECT_EQ(first(*deutsch(), "Haus 19"), 1901);
+
+  // A row that the recordset added is found although it does not meet the condition.
+  auto added = deutsch();
+  added->AddNew();
+  added->setField("ID", 5000);
+  added->setField("Druckwort", "Haus 0");
+  added->setField("DE", "E");
+  added->Update();
+  EXPECT_EQ(first(*added, "Haus 0"), 5000);
+
+  // A change that another connection commits.
+  auto other = deutsch();
+  Database::open(path("test.mdb"))->Execute("UPDATE Englisch_Druckwort SET DE = 'E' WHERE ID = 1999");
+  EXPECT_EQ(first(*other, "Haus 1999"), 1999);
+  EXPECT_EQ(first(*deutsch(), "Haus 1999"), -1);
+}

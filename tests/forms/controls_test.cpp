@@ -360,3 +360,26 @@ TEST_F(FormsTest, CommandButtonCaptionsTooWideBreakAtBlanks) {
 }
 
 }  // namespace
+
+// Setting a colour the control already has changes nothing; each new fore or
+// back colour still reaches the palette, and a container's change does not
+// reach a child that has its own colours.
+TEST_F(FormsTest, ColoursReachThePaletteAndStayTheControlsOwn) {
+  frm_Controls f;
+  f.Container_Pixel->setBackColor(rgb(10, 20, 30));
+  f.Container_Pixel->setForeColor(rgb(1, 2, 3));
+  f.Row->setBackColor(rgb(10, 20, 30));
+  f.Row->setForeColor(rgb(1, 2, 3));
+  f.Container_Pixel->setBackColor(rgb(200, 0, 0));
+  f.Container_Pixel->setForeColor(rgb(0, 200, 0));
+  EXPECT_EQ(f.Row->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_EQ(f.Row->palette().color(QPalette::WindowText), QColor(1, 2, 3));
+  f.Row->setBackColor(rgb(10, 20, 30));
+  f.Row->setForeColor(rgb(4, 5, 6));
+  EXPECT_EQ(f.Row->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_EQ(f.Row->palette().color(QPalette::Text), QColor(4, 5, 6));
+  f.Row->setBackColor(rgb(7, 8, 9));
+  EXPECT_EQ(f.Row->palette().color(QPalette::Base), QColor(7, 8, 9));
+  EXPECT_EQ(f.Row->palette().color(QPalette::ButtonText), QColor(4, 5, 6));
+  EXPECT_EQ(f.Container_Pixel->palette().color(QPalette::Window), QColor(200, 0, 0));
+}

@@ -50,9 +50,10 @@ std::vector<TableDef> lexikonTables() {
        "Englisch_Druckwort",
        {{"ID", T::Long}, {"Druckwort", T::Text}, {"Sorthaupt", T::Text}, {"DE", T::Text}},
        {"ID"},
-       // The dictionary lists one direction in the order of the sort key: the
-       // row ids come from the index alone, in that order.
-       {"Sorthaupt", "Druckwort", "DE, Sorthaupt"}},
+       // The dictionary lists one direction in the order of the sort key, and
+       // the search field looks for headwords of that direction: both read
+       // the row ids from an index alone.
+       {"Sorthaupt", "Druckwort", "DE, Sorthaupt", "DE, Druckwort"}},
       {Db::Lexikon,
        "Fremdwort_Druckwort",
        {{"ID", T::Long}, {"Druckwort", T::Text}, {"Sorthaupt", T::Text}},
