@@ -32,8 +32,11 @@ QVariant frm_Kernbuch::ID_Wert(const QString& tag) {
 }
 
 void frm_Kernbuch::Liste_Refresh() {
+  // The first use of a control loads the window and so opens RS_Auswahl.
   if (!Listen_Container->Tag().isEmpty())
     RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Listen_Container->Tag())});
+  // The rows are read under one read lock instead of one per row.
+  const plat::ReadSnapshot lesen(*RS_Auswahl->database());
   const float grenze = 0.99f * float(Liste(0)->ScaleWidth());
   Listen_Container->setBackColor(Lexikon_Farbe1);
   Oben_Unten_Checken();

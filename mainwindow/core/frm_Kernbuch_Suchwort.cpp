@@ -56,7 +56,8 @@ void frm_Kernbuch::Suchwort_Change() {
   plat::tryStep([&] {
     Listen_Container->setTag(plat::Trim(plat::CStr(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID"))))));
   });
-  plat::tryStep([&] { Eintrag_Nach_Oben(); });
+  // The list starts at the found row. Placing the cursor by the page's article
+  // first would only draw a list that this refresh draws over at once.
   plat::tryStep([&] { Liste_Refresh(); });
 }
 

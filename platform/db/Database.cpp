@@ -479,4 +479,14 @@ void Transaction::commit() {
   done_ = true;
 }
 
+ReadSnapshot::ReadSnapshot(Database& db) {
+  sqlite3* h = db.isOpen() ? db.handle() : nullptr;
+  if (h && sqlite3_get_autocommit(h) && run(h, "BEGIN") == SQLITE_OK) db_ = h;
+}
+
+ReadSnapshot::~ReadSnapshot() {
+  // Nothing was written, so ending it cannot lose anything.
+  if (db_ && !sqlite3_get_autocommit(db_)) run(db_, "COMMIT");
+}
+
 }  // namespace plat

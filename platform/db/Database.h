@@ -212,4 +212,19 @@ class Transaction {
   bool done_ = false;
 };
 
+// Several reads that see one state of the file and take its read lock once:
+// for drawing a run of rows. Outside a transaction it opens a read-only one
+// and ends it when it goes; inside one it does nothing. No write may run
+// while it stands.
+class ReadSnapshot {
+ public:
+  explicit ReadSnapshot(Database& db);
+  ~ReadSnapshot();
+  ReadSnapshot(const ReadSnapshot&) = delete;
+  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 }  // namespace plat

@@ -325,3 +325,27 @@ TEST_F(DbTest, ARecordsetKeepsItsDatabaseAliveAndAClosedOneSaysSo) {
   EXPECT_THROW(again->Field("ID"), DbError);
   EXPECT_THROW(rs->database()->Execute("DELETE * FROM Gliederung"), DbError);
 }
+
+// A read snapshot ends its own read transaction and leaves a caller's
+// transaction to the caller.
+TEST_F(DbTest, ReadSnapshotEndsOnlyWhatItBegan) {
+  db->Execute("CREATE TABLE Verlauf (ID COUNTER PRIMARY KEY, Text TEXT(100))");
+  db->Execute("INSERT INTO Verlauf (Text) VALUES ('alt')");
+  auto rs = db->OpenRecordset("SELECT * FROM Verlauf;");
+  {
+    const ReadSnapshot lesen(*db);
+    EXPECT_EQ(rs->Field("Text").toString(), QString("alt"));
+  }
+  // The snapshot's read transaction is over: a transaction of its own can
+  // begin, and its write reaches another connection.
+  db->BeginTrans();
+  db->Execute("INSERT INTO Verlauf (Text) VALUES ('neu')");
+  db->CommitTrans();
+  EXPECT_EQ(Database::open(path("test.mdb"))->OpenRecordset("SELECT * FROM Verlauf;")->RecordCount(), 2);
+
+  db->BeginTrans();
+  db->Execute("INSERT INTO Verlauf (Text) VALUES ('zurück')");
+  { const ReadSnapshot lesen(*db); }
+  db->Rollback();
+  EXPECT_EQ(texts("SELECT * FROM Verlauf ORDER BY ID;", "Text"), QStringList({"alt", "neu"}));
+}
