@@ -30,8 +30,8 @@ plat::Database::OpenRequest Quiz_Anfrage() {
 }
 
 // The open that Quiz_Datenbank_vorbereiten started, until the next open takes it.
-std::unique_ptr<plat::Database::Pending>& Vorab_Geoeffnet() {
-  static std::unique_ptr<plat::Database::Pending> Vorab;
+std::unique_ptr<plat::Database::PendingAll>& Vorab_Geoeffnet() {
+  static std::unique_ptr<plat::Database::PendingAll> Vorab;
   return Vorab;
 }
 
@@ -67,17 +67,13 @@ void Quiz_Voreinstellungen() {
 }
 
 void Quiz_Datenbank_vorbereiten() {
-  plat::tryStep([] { Vorab_Geoeffnet() = std::make_unique<plat::Database::Pending>(Quiz_Anfrage()); });
+  plat::tryStep(
+      [] { Vorab_Geoeffnet() = std::make_unique<plat::Database::PendingAll>(std::vector{Quiz_Anfrage()}); });
 }
 
 void Quiz_Datenbank_oeffnen() {
   try {
-    const plat::Database::OpenRequest Anfrage = Quiz_Anfrage();
-    const auto Vorab = std::exchange(Vorab_Geoeffnet(), nullptr);
-    std::shared_ptr<plat::Database> DB;
-    // A prepared open that failed runs again, so that the error is today's.
-    if (Vorab && Vorab->request() == Anfrage) plat::tryStep([&] { DB = Vorab->take(); });
-    DB_Quiz = DB ? DB : plat::Database::open(Anfrage.path, false, false, Anfrage.connect);
+    DB_Quiz = plat::Database::openAll({Quiz_Anfrage()}, std::exchange(Vorab_Geoeffnet(), nullptr))[0];
   } catch (const plat::Error& e) {
     throw Quiz_Fehler(QStringLiteral("Die Quizdatenbank „%1“ kann nicht geöffnet werden."), e);
   }

@@ -70,12 +70,9 @@ std::unique_ptr<plat::Database::PendingAll>& Vorab_Geoeffnet() {
 void Drei_Datenbanken_Oeffnen() {
   std::exception_ptr Einstellungsfehler;
   const auto Liste = Anfragen(App_Pfad, Einstellungsfehler);
-  const auto Vorab = std::exchange(Vorab_Geoeffnet(), nullptr);
   std::vector<std::shared_ptr<plat::Database>> DBs;
-  // Prepared opens that failed run again, so that the error is today's.
-  if (Vorab && Vorab->requests() == Liste) plat::tryStep([&] { DBs = Vorab->take(); });
   try {
-    if (DBs.empty()) DBs = plat::Database::openAll(Liste);
+    DBs = plat::Database::openAll(Liste, std::exchange(Vorab_Geoeffnet(), nullptr));
   } catch (const plat::DbError& e) {
     throw Nicht_Geoeffnet(e.file(), e);
   }

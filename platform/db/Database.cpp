@@ -262,6 +262,18 @@ std::vector<std::shared_ptr<Database>> Database::openAll(const std::vector<OpenR
   return PendingAll(requests).take();
 }
 
+std::vector<std::shared_ptr<Database>> Database::openAll(const std::vector<OpenRequest>& requests,
+                                                         std::unique_ptr<PendingAll> prepared) {
+  if (prepared && prepared->requests() == requests) {
+    try {
+      return prepared->take();
+    } catch (const Error&) {
+    }
+  }
+  prepared.reset();  // what it still holds is closed before the files open again
+  return openAll(requests);
+}
+
 Database::Pending::Pending(OpenRequest request)
     : request_(std::move(request)), opening_(std::async(std::launch::async, [r = request_] {
         auto o = std::make_unique<Opening>(prepare(r.path, r.exclusive, r.readOnly, r.connect));

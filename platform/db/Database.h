@@ -72,6 +72,12 @@ class Database : public std::enable_shared_from_this<Database> {
   // any fails, the others are closed again and the error of the first failing
   // request in that order is thrown, the DbError open would throw for it.
   static std::vector<std::shared_ptr<Database>> openAll(const std::vector<OpenRequest>& requests);
+  class PendingAll;
+  // openAll, taking the opens prepared ahead when they were started for the
+  // same requests and all succeeded; otherwise (also when one failed) the
+  // files open anew, so that an error is that of this moment.
+  static std::vector<std::shared_ptr<Database>> openAll(const std::vector<OpenRequest>& requests,
+                                                        std::unique_ptr<PendingAll> prepared);
   // An open running on a thread of its own, for a file needed a little later.
   // take waits for it and gives the database, or throws the DbError open
   // would throw; an open never taken is closed when the Pending ends.
