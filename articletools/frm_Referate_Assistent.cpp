@@ -302,8 +302,12 @@ void frm_Referate_Assistent::Referat_Artikel_Liste_Click(int Index) {
   const QString Tag = Referat_Artikel_Liste(Index)->Tag();
   if (Tag.isEmpty()) return;
   RS_Referate->FindFirst(QStringLiteral("ID = ?"), {Tag.toLongLong()});
-  Aktueller_Eintrag_ = float(ID_von(*RS_Referate));
-  TXC1->load(Referat_Eintrag_RTF(ID_von(*RS_Referate)), plat::TextEditor::Rtf);
+  // The entry becomes the open one only once its file is in the editor: after
+  // a failed load the editor still holds the previous text, which the next
+  // switch would otherwise save into the new entry's file.
+  const qint64 ID = ID_von(*RS_Referate);
+  TXC1->load(Referat_Eintrag_RTF(ID), plat::TextEditor::Rtf);
+  Aktueller_Eintrag_ = float(ID);
   Referat_Liste_Fuellen();
 }
 

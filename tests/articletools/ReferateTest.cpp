@@ -1,6 +1,8 @@
 // The paper manager: entries in their order, opening, moving and deleting
 // entries, composing the paper with the blank-lines page, saving and
 // printing it, closing, the editing bar and the layout.
+#include <sys/stat.h>
+
 #include <QImage>
 
 #include "WerkzeugFixture.h"
@@ -49,8 +51,10 @@ class ReferateTest : public WerkzeugFixture {
                     Eintrag_RTF(namen[i] + QStringLiteral("-Text")));
     }
   }
-  void Oeffnen() {
+  // `vorher` runs once the installation is written, before the manager loads.
+  void Oeffnen(const std::function<void()>& vorher = {}) {
     Starten_mit_Artikel();
+    if (vorher) vorher();
     a = std::make_unique<Antworten>();
     a->formular = [this](plat::Form& f) { Antworten_auf(f); };
     R().Load();
@@ -121,6 +125,43 @@ TEST_F(ReferateTest, OpensWithTheFirstEntryAndSwitchesEntriesSavingTheEditor) {
   EXPECT_EQ(R().Aktueller_Eintrag(), 13);
   EXPECT_TRUE(Gezeigt.isEmpty());
 }
+
+// An entry whose file is missing or no regular file does not open: the entry
+// open before stays open, and no later switch writes its text into the file
+// of the entry that failed.
+class ReferatDateiUnlesbar : public ReferateTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReferatDateiUnlesbar, LeavesThePreviousEntryOpenAndItsFileUntouched) {
+  const bool Fifo = GetParam();
+  Eintraege({"Wind", "Zahl", "Mond"});
+  Oeffnen([&] {
+    ASSERT_TRUE(QFile::remove(Eintragsdatei(12)));
+    if (Fifo) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(Eintragsdatei(12)).constData(), 0644), 0);
+    }
+  });
+  R().TXC1->setText(QStringLiteral("Wind bearbeitet"));
+  QStringList Meldungen;
+  const plat::ModalHook Kasten([&](plat::ModalRequest& r) {
+    Meldungen << r.title + u':' + r.text;
+    return 0;
+  });
+  R().Referat_Artikel_Liste(1)->fireClick();
+  ASSERT_EQ(Meldungen.size(), 1);
+  EXPECT_TRUE(Meldungen[0].startsWith(QStringLiteral("Fehler:"))) << Meldungen[0].toStdString();
+  EXPECT_TRUE(Meldungen[0].contains(QStringLiteral("12.rtf"))) << Meldungen[0].toStdString();
+  EXPECT_EQ(R().Aktueller_Eintrag(), 11);
+  EXPECT_EQ(R().TXC1->text(), QStringLiteral("Wind bearbeitet"));
+  R().Referat_Artikel_Liste(2)->fireClick();
+  EXPECT_EQ(R().Aktueller_Eintrag(), 13);
+  EXPECT_EQ(Zeilen(), (QStringList{"Wind", "Zahl", "*Mond"}));
+  EXPECT_TRUE(Lesen(Eintragsdatei(11)).contains("Wind bearbeitet"));
+  const QFileInfo Zahl(Eintragsdatei(12));
+  EXPECT_FALSE(Fifo ? Zahl.isFile() : Zahl.exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fehlt_oder_FIFO, ReferatDateiUnlesbar, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FIFO" : "Fehlt"); });
 
 TEST_F(ReferateTest, ComposesAllEntriesWithTheBlankLinesPageAfterEach) {
   Eintraege({"Alpha", "Beta", "Gamma"});
