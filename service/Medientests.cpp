@@ -122,5 +122,8 @@ void Internetseite_Oeffnen(const QString& Name, const QString& Adresse) {
   const QStringList Zeilen = Verbindungsseite(Name, plat::Trim(Adresse));
   plat::tryStep([&] { plat::writeFile(Seite, plat::toAnsi(Zeilen.join(Zeilenumbruch) + Zeilenumbruch)); });
   Update_Modus = false;
-  plat::tryStep([&] { plat::openInBrowser(Installationsdatei(QStringLiteral("start.html"))); });
+  plat::tryStep([&] {
+    if (!plat::openInBrowser(Installationsdatei(QStringLiteral("start.html"))))
+      plat::MsgBox(plat::noBrowserMessage(), plat::vbExclamation, QStringLiteral("Hinweis"));
+  });
 }

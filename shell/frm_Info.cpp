@@ -28,6 +28,8 @@ void frm_Info::Design() {
       "Auswahl verlassen und der Begriff im kompletten  Lexikon nachgeschlagen werden ?"));
   Knopf_Entwerfen(Btn_Ja, 20, 92, 62, 23);
   Knopf_Entwerfen(Btn_Nein, 160, 92, 62, 23);
+  Btn_Ja->setDefault(true);
+  Btn_Nein->setCancel(true);
 }
 
 void frm_Info::Form_Load() { Form_an_Aufloesung_anpassen(); }

@@ -31,6 +31,9 @@ void frm_Info_Auswahl::Design() {
   Koerper_Entwerfen(Info_Pic, 193, 109);
   Beschriftung_Entwerfen(Info_Label, 12, 8, 176, 59, 8.25, plat::vbCenter);
   Knopf_Entwerfen(btn_Akzeptieren, 65, 76, 62, 23);
+  // Its only button answers Enter and Escape alike.
+  btn_Akzeptieren->setDefault(true);
+  btn_Akzeptieren->setCancel(true);
   Timer1->setInterval(250);
   Timer1->setEnabled(false);
   Viewer_Suche_ = 0;

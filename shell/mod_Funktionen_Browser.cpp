@@ -6,6 +6,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Strings.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
@@ -64,8 +65,11 @@ void Datei_Loeschen(const QString& Datei) {
     throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht gelöscht werden.").arg(Datei));
 }
 
-// Starts the default browser on a page; nothing visible happens without one.
-void Browser_Starten(const QString& Seite) { plat::openInBrowser(Seite); }
+// Starts the default browser on a page; without one the user is told so.
+void Browser_Starten(const QString& Seite) {
+  if (!plat::openInBrowser(Seite))
+    plat::MsgBox(plat::noBrowserMessage(), plat::vbExclamation, QStringLiteral("Hinweis"));
+}
 
 QString Startseite_Datei() { return Pfad_Bereinigen(Support_Pfad + QStringLiteral("\\Start.html")); }
 QString Mailseite_Datei() { return Pfad_Bereinigen(Support_Pfad + QStringLiteral("\\Mail.html")); }

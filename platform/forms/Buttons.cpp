@@ -21,12 +21,21 @@ void adopt(Control* control, QWidget* inner) {
   inner->setAutoFillBackground(true);
 }
 
+// Grey is a state only code sets: a click ticks an empty or grey box and
+// empties a ticked one, as a Windows check box does.
+class TwoStateClickBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------ CheckBox
 
-CheckBox::CheckBox(QWidget* container) : Control(container), box_(new QCheckBox(this)) {
-  box_->setTristate(true);
+CheckBox::CheckBox(QWidget* container) : Control(container), box_(new TwoStateClickBox(this)) {
   box_->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(box_);
   forwardInputOf(box_, false);

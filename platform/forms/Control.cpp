@@ -10,6 +10,7 @@
 #include "platform/draw/Color.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/VbConstants.h"
 
@@ -278,6 +279,7 @@ void Control::mouseDoubleClickEvent(QMouseEvent* e) {
 
 bool Control::handleKeyPress(QKeyEvent* e, QObject* target) {
   if (resending_) return false;
+  if (dialogKey(window(), e)) return true;
   const int code = vbKeyCode(e->key());
   if (code && fireKeyDown(code, vbShift(e->modifiers())) == 0) return true;
   const int ascii = vbKeyAscii(e);

@@ -11,6 +11,7 @@
 #include "platform/core/Handles.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/MouseCapture.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Screen.h"
 #include "platform/forms/TaskbarHints.h"
 
@@ -86,6 +87,11 @@ void FormWindow::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
   // A minimised window is hidden by the window system, not by the program.
   if (!e->spontaneous() && form_->windowIfLoaded() == this) form_->windowHidden();
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  // Tab in a dialog goes round its buttons only.
+  return stepDialogFocus(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
@@ -273,6 +279,7 @@ void Form::present(Form* owner) {
   }
   if (!design_.showInTaskbar) keepOutOfTaskbar(w);
   bringToFront(w);
+  focusDefaultButton(w);
 }
 
 void Form::Hide() {

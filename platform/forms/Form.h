@@ -60,6 +60,7 @@ class FormWindow : public QWidget {
   void changeEvent(QEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   Form* form_;

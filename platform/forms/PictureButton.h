@@ -4,10 +4,15 @@
 // pointer comes over it), MouseDown (press), MouseUp (release), Click
 // (a release over the button that completes a press, also after a long
 // hold), MouseLeave (the pointer goes). A disabled button fires nothing.
+// A dialog's buttons take the keys a system dialog takes: Enter presses the
+// default button, Escape the cancel button, and Tab moves the focus between
+// them (a focused one answers Enter and Space itself).
 #pragma once
 
 #include "platform/draw/Picture.h"
 #include "platform/forms/Control.h"
+
+class QKeyEvent;
 
 namespace plat {
 
@@ -31,6 +36,16 @@ class PictureButton : public Control {
   // reach it. Called when the capture is released.
   void leaveUnlessUnderPointer();
 
+  // VB's Default and Cancel of a dialog's button; either makes the button a
+  // dialog button that Tab reaches.
+  bool Default() const { return default_; }
+  void setDefault(bool on);
+  bool Cancel() const { return cancel_; }
+  void setCancel(bool on);
+  bool isDialogButton() const { return default_ || cancel_; }
+  // A press by key: MouseDown, MouseUp and Click with the left button, as a click brings them.
+  void press();
+
   void copyFrom(const Control& other) override;
 
  protected:
@@ -51,6 +66,17 @@ class PictureButton : public Control {
   Picture normal_;
   Picture hover_;
   bool hovered_ = false;
+  bool default_ = false;
+  bool cancel_ = false;
 };
+
+// Answers a key of a window with dialog buttons (Enter, Escape, and Space on a
+// focused dialog button); false when the key is none of them.
+bool dialogKey(QWidget* window, const QKeyEvent* e);
+// Moves the focus to the next (or previous) dialog button of the window;
+// false when the window has none.
+bool stepDialogFocus(QWidget* window, bool next);
+// Gives the focus to the window's default button, as a dialog opens.
+void focusDefaultButton(QWidget* window);
 
 }  // namespace plat

@@ -91,4 +91,10 @@ bool openInBrowser(const QString& pageOrAddress) {
   return !browser.isEmpty() && QProcess::startDetached(browser, {url.toString(QUrl::FullyEncoded)});
 }
 
+QString noBrowserMessage() {
+  return QStringLiteral(
+      "Es konnte kein Internet-Browser gestartet werden.\r\nBitte richten Sie einen Standard-Browser ein "
+      "und versuchen Sie es erneut.");
+}
+
 }  // namespace plat

@@ -29,6 +29,9 @@ QString findBrowser();
 // False when no browser takes it.
 bool openInBrowser(const QString& pageOrAddress);
 
+// What the user is told when openInBrowser found no browser to start.
+QString noBrowserMessage();
+
 // While it lives, startProgram records its calls here instead of starting
 // anything, and answers `succeed`.
 class ProgramStartRecorder {

@@ -273,6 +273,17 @@ TEST_F(FormsTest, CheckAndOptionButtonsReportTheirValue) {
   EXPECT_EQ(f.Verlauf_sichern->Value(), vbGrayed);
   EXPECT_EQ(clicks, 2);
 
+  // A user's click toggles ticked and empty and turns grey into ticked; it never makes grey.
+  auto* box = f.Verlauf_sichern->findChild<QAbstractButton*>();
+  ASSERT_NE(box, nullptr);
+  QList<int> values;
+  for (int i = 0; i < 4; ++i) {
+    box->click();
+    values << f.Verlauf_sichern->Value();
+  }
+  EXPECT_EQ(values, (QList<int>{vbChecked, vbUnchecked, vbChecked, vbUnchecked}));
+  EXPECT_EQ(clicks, 6);
+
   f.Und->setValue(true);
   f.Oder->setValue(true);
   EXPECT_FALSE(f.Und->Value());

@@ -485,6 +485,16 @@ TEST_F(MedientestTest, OhneCdSpieltNichtsUndDasVideofensterBleibtSchwarz) {
   EXPECT_TRUE(Rekorder->log().isEmpty()) << Rekorder->log().join(u'|').toStdString();
 }
 
+TEST_F(MedientestTest, OhneBrowserSagtDerLinktestDass) {
+  plat::BrowserRecorder Keiner(false);
+  frm_Hauptform_().Cmd_Internet_Click();
+  EXPECT_EQ(Keiner.opened().size(), 1);
+  ASSERT_EQ(Kaesten.size(), 1);
+  EXPECT_EQ(Kaesten[0].title, QStringLiteral("Hinweis"));
+  EXPECT_TRUE(
+      Kaesten[0].text.startsWith(QStringLiteral("Es konnte kein Internet-Browser gestartet werden.")));
+}
+
 TEST_F(MedientestTest, LinktestSchreibtDieVerbindungsseiteUndOeffnetSie) {
   plat::BrowserRecorder Browser;
   frm_Hauptform& f = frm_Hauptform_();

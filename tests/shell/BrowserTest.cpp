@@ -85,12 +85,24 @@ TEST_F(BrowserTest, StartPageForwardsToTheTrimmedAddressAndNamesThePage) {
   EXPECT_EQ(browser.opened()[0], QUrl::fromLocalFile(plat::mapPath(Start())));
 }
 
-TEST_F(BrowserTest, WithoutABrowserThePageIsStillWritten) {
+TEST_F(BrowserTest, WithoutABrowserThePageIsStillWrittenAndTheUserIsTold) {
   plat::BrowserRecorder keiner(false);
+  plat::ModalHook hook([](plat::ModalRequest&) { return plat::vbOK; });
   QFile::remove(plat::mapPath(Start()));
   Internetseite_Oeffnen(QStringLiteral("Suche"), QStringLiteral("http://127.0.0.1:8931/"));
   EXPECT_FALSE(Lesen(Start()).isEmpty());
   EXPECT_EQ(keiner.opened().size(), 1);
+  // The internet link, the mail form and a disc page each say that no browser could be started.
+  Artikel_per_Mail(QStringLiteral("Haus"), QStringLiteral("Text"));
+  HTML_Seite_Oeffnen(QString(), QStringLiteral("index_links.html"));
+  EXPECT_EQ(keiner.opened().size(), 3);
+  const QList<plat::ModalRequest> kaesten = hook.messageBoxes();
+  ASSERT_EQ(kaesten.size(), 3);
+  for (const plat::ModalRequest& k : kaesten) {
+    EXPECT_EQ(k.title, QStringLiteral("Hinweis"));
+    EXPECT_TRUE(k.text.startsWith(QStringLiteral("Es konnte kein Internet-Browser gestartet werden.")))
+        << k.text.toStdString();
+  }
 }
 
 TEST_F(BrowserTest, MailFormKeepsEveryFieldIntactWhateverTheArticleHolds) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "ShellTestSupport.h"
@@ -40,6 +41,17 @@ struct Antwort {
   plat::ModalHook hook;
 };
 
+// Keys as the window system delivers them: to the control that has the focus.
+void Tasten(plat::Form& f, const QList<int>& tasten) {
+  for (const int taste : tasten) {
+    if (!f.isLoaded()) return;
+    QWidget* ziel = f.windowIfLoaded()->focusWidget();
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier,
+                    taste == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QCoreApplication::sendEvent(ziel ? ziel : f.windowIfLoaded(), &druck);
+  }
+}
+
 class DialogTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -64,6 +76,37 @@ TEST_F(DialogTest, InfoAnswersYesNoAndCloseAsNo) {
     Antwort a([&](plat::Form& f) { fall.druecken(static_cast<frm_Info&>(f)); });
     frm_Info_().ShowModal();
     EXPECT_EQ(a.Formulare, 1);
+    EXPECT_EQ(Antwort_Ja, fall.ja);
+    EXPECT_FALSE(frm_Info_().isLoaded());
+  }
+}
+
+// As a system dialog: Enter answers with the focused button, first "Ja"; Escape is "Nein";
+// Tab and Shift+Tab go round the two buttons; Space presses the focused one.
+TEST_F(DialogTest, InfoAnswersEnterEscapeTabAndSpaceAsASystemDialog) {
+  struct Fall {
+    QList<int> tasten;
+    bool ja;
+  };
+  const std::vector<Fall> faelle = {{{Qt::Key_Return}, true},
+                                    {{Qt::Key_Enter}, true},
+                                    {{Qt::Key_Escape}, false},
+                                    {{Qt::Key_Tab, Qt::Key_Return}, false},
+                                    {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, true},
+                                    {{Qt::Key_Backtab, Qt::Key_Return}, false},
+                                    {{Qt::Key_Tab, Qt::Key_Space}, false},
+                                    {{Qt::Key_Tab, Qt::Key_Escape}, false}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.tasten.size());
+    Antwort_Ja = !fall.ja;
+    bool offen_nach_A = false;
+    Antwort a([&](plat::Form& f) {
+      Tasten(f, {Qt::Key_A});
+      offen_nach_A = f.isLoaded();
+      Tasten(f, fall.tasten);
+    });
+    frm_Info_().ShowModal();
+    EXPECT_TRUE(offen_nach_A);
     EXPECT_EQ(Antwort_Ja, fall.ja);
     EXPECT_FALSE(frm_Info_().isLoaded());
   }
@@ -137,6 +180,22 @@ TEST_F(DialogTest, MessageBoxShowsTheTextAndEitherButtonClosesIt) {
     frm_Info_Auswahl_().ShowModal();
     EXPECT_EQ(Text, QStringLiteral("\r\nKeine Treffer."));
     EXPECT_FALSE(frm_Info_Auswahl_().isLoaded());
+  }
+}
+
+TEST_F(DialogTest, MessageBoxClosesOnEnterAndOnEscapeButNotOnOtherKeys) {
+  for (const int taste : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    bool offen_nach_A = false;
+    bool zu_nach_Taste = false;
+    Antwort a([&](plat::Form& f) {
+      Tasten(f, {Qt::Key_A, Qt::Key_Tab});
+      offen_nach_A = f.isLoaded();
+      Tasten(f, {taste});
+      zu_nach_Taste = !f.isLoaded();
+    });
+    frm_Info_Auswahl_().ShowModal();
+    EXPECT_TRUE(offen_nach_A);
+    EXPECT_TRUE(zu_nach_Taste) << taste;
   }
 }
 
