@@ -17,33 +17,25 @@ constexpr std::array<std::pair<const char*, const char*>, 8> Bereiche{{{"kernbuc
                                                                        {"computerlex", "computerlex"},
                                                                        {"tierlex", "tierlex"}}};
 
-bool Platzhalter(QChar c) { return c == u'*' || c == u'?' || c == u'#' || c == u'['; }
-
-// One word's condition on Volltextsuche, its values appended to Werte.
-QString Wortbedingung(const QString& Wort, bool Mit_Index, QVariantList& Werte) {
+// The keys of the rows of Volltextsuche whose text holds the word between two
+// blanks; its values appended to Werte.
+QString Wortauswahl(const QString& Wort, const plat::Database* Index, QVariantList& Werte) {
   // The apostrophe stands for any one character, as it always has.
   QString Muster = Wort;
   Muster.replace(QLatin1Char('\''), QLatin1Char('?'));
-  QString Bedingung = QStringLiteral("Artikel_NurText LIKE ?");
-  if (Mit_Index) {
-    qsizetype Ende = 0;
-    while (Ende < Muster.size() && !Platzhalter(Muster[Ende])) ++Ende;
-    // The word follows a blank, so its leading letters begin a word of the
-    // text; what follows a wildcard is left to the pattern.
-    const QString Phrase = plat::textIndexPhrase(Muster.left(Ende), Ende < Muster.size());
-    if (!Phrase.isEmpty()) {
-      Bedingung = plat::textIndexCondition(Volltext_Index, QStringLiteral("ID")) + QStringLiteral(" AND ") +
-                  Bedingung;
-      Werte << Phrase;
+  if (Index) {
+    if (auto Auswahl = plat::textIndexSelect(*Index, Volltext_Index, Muster)) {
+      Werte << Auswahl->values;
+      return Auswahl->sql;
     }
   }
   Werte << QStringLiteral("* ") + Muster + QStringLiteral(" *");
-  return Bedingung;
+  return QStringLiteral("SELECT ID FROM Volltextsuche WHERE Artikel_NurText LIKE ?");
 }
 
-QString Teilabfrage(const QString& Bereich, const QString& Wort, bool Mit_Index, QVariantList& Werte) {
-  return Bereichsbedingung(Bereich) + QStringLiteral(" AND ID IN (SELECT ID FROM Volltextsuche WHERE ") +
-         Wortbedingung(Wort, Mit_Index, Werte) + u')';
+QString Teilabfrage(const QString& Bereich, const QString& Wort, const plat::Database* Index,
+                    QVariantList& Werte) {
+  return Bereichsbedingung(Bereich) + QStringLiteral(" AND ID IN (") + Wortauswahl(Wort, Index, Werte) + u')';
 }
 
 }  // namespace
@@ -56,15 +48,15 @@ QString Bereichsbedingung(const QString& Schluessel) {
 }
 
 Volltext_Abfrage Volltext_Abfrage_Bauen(const QString& Bereich, const QString& Wort1, const QString& Wort2,
-                                        bool Oder, bool Mit_Index) {
+                                        bool Oder, const plat::Database* Index) {
   Volltext_Abfrage a;
   const QString Anfang = QStringLiteral("SELECT * FROM Lexikon_Druckwort WHERE ");
   if (Wort2.isEmpty()) {
-    a.Sql = Anfang + Teilabfrage(Bereich, Wort1, Mit_Index, a.Werte) + u';';
+    a.Sql = Anfang + Teilabfrage(Bereich, Wort1, Index, a.Werte) + u';';
     return a;
   }
-  const QString Erste = Teilabfrage(Bereich, Wort1, Mit_Index, a.Werte);
-  const QString Zweite = Teilabfrage(Bereich, Wort2, Mit_Index, a.Werte);
+  const QString Erste = Teilabfrage(Bereich, Wort1, Index, a.Werte);
+  const QString Zweite = Teilabfrage(Bereich, Wort2, Index, a.Werte);
   a.Sql = Anfang + u'(' + Erste + (Oder ? QStringLiteral(") OR (") : QStringLiteral(") AND (")) + Zweite +
           QStringLiteral(");");
   return a;

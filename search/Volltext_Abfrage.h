@@ -4,22 +4,26 @@
 // database only as bound LIKE patterns ("* " & word & " *"), so "*", "?", "#"
 // and "[..]" act as wildcards and nothing typed becomes SQL.
 //
-// Where the installation has the full-text index Volltextsuche_Index, each
-// word's condition first takes the rows that the index names for the word's
-// leading letters and applies the LIKE pattern to those rows only: the same
-// hits in the same order as the plain scan over every row, which runs where
-// there is no index or the word begins with a wildcard.
+// Where the installation has the word index of Volltextsuche, each word's
+// rows come from the index (a pattern that may reach over a blank: the rows
+// it names, checked with the LIKE pattern): the same hits in the same order
+// as the plain scan over every row, which runs where there is no index or the
+// index cannot narrow the word.
 #pragma once
 
 #include <QString>
 #include <QVariantList>
 
+#include "platform/db/TextIndex.h"
+
 namespace plat {
 class Database;
 }
 
-// The name of the full-text index beside Volltextsuche.
-inline const QString Volltext_Index = QStringLiteral("Volltextsuche_Index");
+// The word index of Volltextsuche.
+inline const plat::TextIndex Volltext_Index{QStringLiteral("Volltextsuche_Index"),
+                                            QStringLiteral("Volltextsuche"), QStringLiteral("ID"),
+                                            QStringLiteral("Artikel_NurText")};
 
 // The section condition of a section key, compared in lower case
 // ("Kernbuch" -> "kernbuch=True"); empty for a key without one.
@@ -31,10 +35,11 @@ struct Volltext_Abfrage {
 };
 
 // The query for the words of the two boxes (Wort2 empty: one word); with
-// Oder the two words are joined by OR, else by AND. Mit_Index uses the
-// full-text index for the words it can narrow.
+// Oder the two words are joined by OR, else by AND. With Index (the database
+// that holds the word index) the words are looked up there; nullptr scans
+// every text. A malformed pattern throws DbError BadPattern on either path.
 Volltext_Abfrage Volltext_Abfrage_Bauen(const QString& Bereich, const QString& Wort1, const QString& Wort2,
-                                        bool Oder, bool Mit_Index);
+                                        bool Oder, const plat::Database* Index);
 
 // Whether the database has the full-text index.
 bool Volltext_Index_vorhanden(const plat::Database& Datenbank);

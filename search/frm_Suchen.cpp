@@ -137,10 +137,10 @@ void frm_Suchen::Suchen() {
 }
 
 std::shared_ptr<plat::Recordset> frm_Suchen::Abfrage_Oeffnen() {
-  const Volltext_Abfrage a =
-      Volltext_Abfrage_Bauen(frm_Kernbuch_().Tag(), Suchwort(0)->Text(), Suchwort(1)->Text(),
-                             Und_Oder(1)->Value(), Volltext_Index_vorhanden(*DB_Lexikon));
   try {
+    const Volltext_Abfrage a = Volltext_Abfrage_Bauen(
+        frm_Kernbuch_().Tag(), Suchwort(0)->Text(), Suchwort(1)->Text(), Und_Oder(1)->Value(),
+        Volltext_Index_vorhanden(*DB_Lexikon) ? DB_Lexikon.get() : nullptr);
     return DB_Lexikon->OpenRecordset(a.Sql, plat::dbOpenDynaset, a.Werte);
   } catch (const plat::DbError& e) {
     // A pattern such as an unclosed "[" finds nothing.

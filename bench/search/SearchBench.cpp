@@ -61,8 +61,9 @@ struct Suche {
 const Suche kSuchen[] = {{"Größebahnhof", ""}, {"Größebr*", ""}, {"Kirchegesellschaft", "Wasserwetter"}};
 
 QList<qint64> Treffer(const Suche& s, bool index) {
-  const Volltext_Abfrage a = Volltext_Abfrage_Bauen(QStringLiteral("Kernbuch"), QString::fromUtf8(s.wort1),
-                                                    QString::fromUtf8(s.wort2), false, index);
+  const Volltext_Abfrage a =
+      Volltext_Abfrage_Bauen(QStringLiteral("Kernbuch"), QString::fromUtf8(s.wort1),
+                             QString::fromUtf8(s.wort2), false, index ? installation().db.get() : nullptr);
   auto rs = installation().db->OpenRecordset(a.Sql, plat::dbOpenDynaset, a.Werte);
   QList<qint64> ids;
   for (; !rs->Eof(); rs->MoveNext()) ids << plat::asLong(rs->Field(QStringLiteral("ID")));

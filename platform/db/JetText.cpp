@@ -150,6 +150,12 @@ void decodeLower(const char* s, int len, std::u32string& out) {
   out.resize(n);
 }
 
+}  // namespace
+
+void likeCharacters(const char* text, int length, std::u32string& out) { decodeLower(text, length, out); }
+
+namespace {
+
 std::u32string lowerCodes(const QString& s) {
   const QByteArray utf8 = s.toUtf8();
   std::u32string out;
@@ -256,7 +262,13 @@ LikePattern::LikePattern(const std::u32string& p) {
       items_.push_back(lit);
     }
   }
-  runs_.resize(items_.size());
+  prepareRuns();
+}
+
+LikePattern::LikePattern(std::vector<Item> items) : items_(std::move(items)) { prepareRuns(); }
+
+void LikePattern::prepareRuns() {
+  runs_.assign(items_.size(), {});
   skips_.resize(items_.size());
   for (size_t k = 1; k < items_.size(); ++k) {
     if (items_[k - 1].kind != Item::Star) continue;
@@ -340,19 +352,60 @@ bool LikePattern::matchCodes(const std::u32string& text) const {
 
 bool LikePattern::matches(const QString& text) const { return matchCodes(lowerCodes(text)); }
 
+bool LikePattern::matchesCharacters(const std::u32string& lowered) const { return matchCodes(lowered); }
+
 bool LikePattern::matchesUtf8(const char* text, int length) const {
   thread_local std::u32string codes;
   decodeLower(text, length, codes);
   return matchCodes(codes);
 }
 
-QString LikePattern::literalPrefix() const {
+std::u32string LikePattern::literalCharacters() const {
   std::u32string prefix;
   for (const Item& item : items_) {
     if (item.kind != Item::Literal) break;
     prefix.push_back(item.ch);
   }
+  return prefix;
+}
+
+QString LikePattern::literalPrefix() const {
+  const std::u32string prefix = literalCharacters();
   return QString::fromUcs4(prefix.data(), qsizetype(prefix.size()));
+}
+
+LikePattern::Form LikePattern::form() const {
+  size_t i = 0;
+  while (i < items_.size() && items_[i].kind == Item::Literal) ++i;
+  if (i == items_.size()) return Form::Literal;
+  while (i < items_.size() && items_[i].kind == Item::Star) ++i;
+  return i == items_.size() ? Form::LiteralThenStar : Form::Other;
+}
+
+bool LikePattern::matchesOneWord() const {
+  // The parts that are no star must stand together: a star between two of
+  // them could reach over a blank.
+  size_t first = items_.size(), last = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].kind == Item::Star) continue;
+    if (matchItem(items_[i], U' ')) return false;
+    first = std::min(first, i);
+    last = i;
+  }
+  for (size_t i = first; i < last; ++i)
+    if (items_[i].kind == Item::Star) return false;
+  return true;
+}
+
+std::vector<LikePattern> LikePattern::firstWordPatterns() const {
+  std::vector<LikePattern> patterns;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].kind == Item::Star)
+      patterns.push_back(LikePattern(std::vector<Item>(items_.begin(), items_.begin() + ptrdiff_t(i) + 1)));
+    else if (matchItem(items_[i], U' '))
+      patterns.push_back(LikePattern(std::vector<Item>(items_.begin(), items_.begin() + ptrdiff_t(i))));
+  }
+  return patterns;
 }
 
 std::optional<std::pair<QString, QString>> likeRange(const LikePattern& pattern) {

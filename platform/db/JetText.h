@@ -24,15 +24,35 @@ int compareUtf8(const char* a, int alen, const char* b, int blen);
 // characters, "?" any one character, "#" one digit, "[...]" one character of a
 // list or range ("[!...]" one not in it; "[]" stands for no character). An unmatched "["
 // throws DbError BadPattern.
+// The characters of a UTF-8 text as LIKE compares them: decoded (an invalid
+// byte becomes U+FFFD) and each lowered on its own.
+void likeCharacters(const char* text, int length, std::u32string& out);
+
 class LikePattern {
  public:
   explicit LikePattern(const QString& pattern);
   static LikePattern fromUtf8(const char* text, int length);
   bool matches(const QString& text) const;
   bool matchesUtf8(const char* text, int length) const;
+  // The same on characters as likeCharacters gives them.
+  bool matchesCharacters(const std::u32string& lowered) const;
   // The literal text every match begins with (lower case), empty when the
   // pattern starts with a wildcard.
   QString literalPrefix() const;
+  std::u32string literalCharacters() const;
+
+  // How the pattern stands inside "* " & pattern & " *", where a word is a
+  // run of characters between two blanks:
+  // - Literal: no wildcard; LiteralThenStar: literal text, then only stars.
+  enum class Form { Literal, LiteralThenStar, Other };
+  Form form() const;
+  // Whether every match is one whole word: no part may stand for a blank and
+  // stars stand only before and after the other parts.
+  bool matchesOneWord() const;
+  // For a match that holds a blank: patterns of which the word before the
+  // match's first blank matches one as a whole (the parts before a part that
+  // may stand for a blank, or up to and with a star).
+  std::vector<LikePattern> firstWordPatterns() const;
 
  private:
   struct Item {
@@ -44,6 +64,8 @@ class LikePattern {
     std::vector<std::pair<char32_t, char32_t>> ranges;  // for Set: inclusive ranges
   };
   explicit LikePattern(const std::u32string& pattern);
+  explicit LikePattern(std::vector<Item> items);
+  void prepareRuns();
   bool matchItem(const Item& item, char32_t c) const;
   bool matchCodes(const std::u32string& text) const;
   // Where the run of literals at item p occurs in text from position s on;

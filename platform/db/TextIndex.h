@@ -1,31 +1,47 @@
-// A full-text index beside a table: an FTS4 table of the engine that holds,
-// under each row's whole-number key, the words of one text column (no copy of
-// the text). Words are runs of letters and digits, compared without regard to
-// case or accents. A search asks the index for the keys of the rows that can
-// match and checks only those rows with its own exact condition: the index
-// narrows a search, it never decides one.
+// A word index beside a table: for a text column, the words that stand between
+// two blanks ("Nord-Süd", "(Berg)" and "Haus," are words as they stand),
+// folded as LIKE compares them, with the keys of the rows that hold each word,
+// and the list of distinct words. It answers "column LIKE '* ' & word & ' *'"
+// with the same rows as a scan of every text: a word alone from the index, a
+// pattern by matching it against the list of words, and a pattern that may
+// reach over a blank by checking the rows the index names with LIKE.
+//
+// The engine's full-text table (FTS4, its plain tokenizer) holds each word as
+// "w" and the hexadecimal UTF-8 of its folded characters, so that neither the
+// engine's own case folding and word splitting nor its query syntax touch a
+// word, and a prefix of a word is a prefix of its entry.
 #pragma once
 
 #include <QString>
+#include <QVariantList>
+#include <optional>
 
 namespace plat {
 
 class Database;
 
-// Creates the index `name` over table.column, keyed by table.key, and fills it
-// from the table's rows; an index of that name is replaced.
-void createTextIndex(Database& db, const QString& name, const QString& table, const QString& key,
-                     const QString& column);
-bool hasTextIndex(const Database& db, const QString& name);
+struct TextIndex {
+  QString name;    // the full-text table; the list of words is name & "_Woerter"
+  QString table;   // the table and its text column
+  QString key;     // the table's whole-number key
+  QString column;  //
+};
 
-// The condition "key IN (rows of the index that match ?)", for Jet SQL; its
-// one parameter is a phrase from textIndexPhrase.
-QString textIndexCondition(const QString& name, const QString& key);
+// Writes the index from the table's rows; an index of that name is replaced.
+void createTextIndex(Database& db, const TextIndex& index);
+// Whether the database has the index with its list of words.
+bool hasTextIndex(const Database& db, const TextIndex& index);
 
-// The index query for the texts in which `literal` stands at the start of a
-// word: its words in a row, the last one only as the beginning of a word when
-// `open_end` (the literal is followed by more). Empty when the literal holds
-// no letter or digit, so that the index cannot narrow by it.
-QString textIndexPhrase(const QString& literal, bool open_end);
+// The keys of the rows whose text matches "* " & word & " *", as a Jet SQL
+// SELECT with its values. nullopt when the index cannot narrow the search (a
+// pattern that begins with a part reaching over a blank, or one that fits too
+// many words): the caller scans every row. A malformed pattern throws DbError
+// BadPattern, as the scan does.
+struct TextIndexSelect {
+  QString sql;
+  QVariantList values;
+};
+std::optional<TextIndexSelect> textIndexSelect(const Database& db, const TextIndex& index,
+                                               const QString& word);
 
 }  // namespace plat

@@ -403,8 +403,8 @@ void InstallationBuilder::writeDatabase(Db db) const {
   writeDatabaseFile(path, setting(passwordKey(db)), specs, extra);
   if (db == Db::Lexikon && fullTextIndex_) {
     auto file = plat::Database::open(path, false, false, QStringLiteral(";pwd=") + setting(passwordKey(db)));
-    plat::createTextIndex(*file, QStringLiteral("Volltextsuche_Index"), QStringLiteral("Volltextsuche"),
-                          QStringLiteral("ID"), QStringLiteral("Artikel_NurText"));
+    plat::createTextIndex(*file, {QStringLiteral("Volltextsuche_Index"), QStringLiteral("Volltextsuche"),
+                                  QStringLiteral("ID"), QStringLiteral("Artikel_NurText")});
     file->Close();
   }
 }

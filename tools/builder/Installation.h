@@ -116,8 +116,8 @@ class InstallationBuilder {
   InstallationBuilder& setProgramDir(const QString& dir);
   // Window bitmaps (both resolution folders, start picture, quiz bitmaps); on by default.
   InstallationBuilder& withBitmaps(bool on);
-  // The full-text index beside `Volltextsuche` that the full-text search
-  // finds its candidate rows with; on by default.
+  // The word index beside `Volltextsuche` that the full-text search answers
+  // its words from; on by default.
   InstallationBuilder& withFullTextIndex(bool on);
 
   // --- Rows ---
