@@ -3,6 +3,10 @@
 // lists are installed): a section switch (Neues_Buch: selection, topic-page
 // menu, bitmaps, list and first article), keystrokes of the incremental
 // search field and the resident memory of the program on the dictionary.
+//
+// Given a folder (bench_mainwindow [benchmark flags] <Ordner>), the benchmarks
+// run on that installation instead, for instance one written by
+// "Installation_Erstellen <Ordner> --scale-english 206000".
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -60,15 +64,20 @@ std::array<QStringList, 2> Tippwoerter_Lesen() {
 std::array<QStringList, 2> Tippwoerter_;
 const QStringList& Tippwoerter(int arg) { return Tippwoerter_[size_t(arg)]; }
 
+QString Vorhandener_Ordner;
+
 // One installation for all benchmarks, started as the program starts.
 struct Installation {
   QTemporaryDir dir;
   Installation() {
-    const QString folder = dir.filePath(QStringLiteral("inst"));
-    tools::InstallationBuilder b(folder, tools::Content::SettingsOnly);
-    b.addGeneratedHeadwords(kHeadwords);
-    b.addGeneratedDictionary(kPerDirection);
-    b.build();
+    QString folder = Vorhandener_Ordner;
+    if (folder.isEmpty()) {
+      folder = dir.filePath(QStringLiteral("inst"));
+      tools::InstallationBuilder b(folder, tools::Content::SettingsOnly);
+      b.addGeneratedHeadwords(kHeadwords);
+      b.addGeneratedDictionary(kPerDirection);
+      b.build();
+    }
     Tippwoerter_ = Tippwoerter_Lesen();
     malloc_trim(0);  // the builder's memory is not the program's
     plat::Screen::setSizeForTests(800, 600);
@@ -188,6 +197,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  if (argc > 1 && argv[argc - 1][0] != '-') Vorhandener_Ordner = QString::fromLocal8Bit(argv[--argc]);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

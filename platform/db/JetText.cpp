@@ -268,6 +268,9 @@ LikePattern::LikePattern(const std::u32string& p) {
 LikePattern::LikePattern(std::vector<Item> items) : items_(std::move(items)) { prepareRuns(); }
 
 void LikePattern::prepareRuns() {
+  prefixOnly_ =
+      !items_.empty() && items_.back().kind == Item::Star &&
+      std::all_of(items_.begin(), items_.end() - 1, [](const Item& i) { return i.kind == Item::Literal; });
   runs_.assign(items_.size(), {});
   skips_.resize(items_.size());
   for (size_t k = 1; k < items_.size(); ++k) {
@@ -331,6 +334,7 @@ bool LikePattern::matchCodes(const std::u32string& text) const {
   const size_t n = text.size(), m = items_.size();
   size_t p = 0, s = 0, starP = SIZE_MAX, starS = 0;
   while (s < n) {
+    if (p + 1 == m && items_[p].kind == Item::Star) return true;  // a closing star takes any rest
     if (p < m && items_[p].kind == Item::Star) {
       starP = p++;
       starS = s = findRun(text, s, p);
@@ -354,7 +358,16 @@ bool LikePattern::matches(const QString& text) const { return matchCodes(lowerCo
 
 bool LikePattern::matchesCharacters(const std::u32string& lowered) const { return matchCodes(lowered); }
 
+bool LikePattern::matchesPrefixUtf8(const char* text, int length) const {
+  auto p = reinterpret_cast<const unsigned char*>(text);
+  const auto end = p + length;
+  for (size_t k = 0; k + 1 < items_.size(); ++k)
+    if (p >= end || lower(decodeOne(p, end)) != items_[k].ch) return false;
+  return true;
+}
+
 bool LikePattern::matchesUtf8(const char* text, int length) const {
+  if (prefixOnly_) return matchesPrefixUtf8(text, length);
   thread_local std::u32string codes;
   decodeLower(text, length, codes);
   return matchCodes(codes);

@@ -71,7 +71,11 @@ class LikePattern {
   // Where the run of literals at item p occurs in text from position s on;
   // npos when it does not.
   size_t findRun(const std::u32string& text, size_t s, size_t p) const;
+  // Literals followed by one closing star ("Haus*"), the search field's pattern:
+  // matched on the text's first characters without decoding the rest.
+  bool matchesPrefixUtf8(const char* text, int length) const;
   std::vector<Item> items_;
+  bool prefixOnly_ = false;
   // For each item that begins a run of literals after a star: the run's
   // characters, and how far a search may move on when the text's character
   // under the run's last one is c (c < 256; others are looked up in the run).

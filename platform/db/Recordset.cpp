@@ -23,6 +23,7 @@ namespace {
 constexpr int kCandidateChunk = 1024;
 constexpr int kScanWindow = 2048;
 constexpr int kScanBatch = 32;
+constexpr size_t kPrefetchBatch = 64;
 
 std::atomic<int> tempCounter{0};
 
@@ -394,16 +395,36 @@ int Recordset::Impl::find(const QString& criteria, const DbParams& values, int s
   if (n == 0 || start < 0 || start >= n) return -1;
   candidates.bindAll(crit.params);
   int best = -1, found = 0;
-  while (candidates.step()) {
-    const int p = positionOf(candidates.int64(0));
-    if (p >= 0 && (forward ? p >= start : p <= start) && (best < 0 || (forward ? p < best : p > best)))
-      best = p;
-    if (++found % kCandidateChunk == 0 && best >= 0 && std::abs(best - start) <= kScanWindow) {
-      const int earlier = scanKeys(crit, start, best, forward);
-      return earlier >= 0 ? earlier : best;
+  std::vector<qint64> batch;
+  batch.reserve(kPrefetchBatch);
+  for (bool more = true; more;) {
+    batch.clear();
+    while (batch.size() < kPrefetchBatch && (more = candidates.step())) batch.push_back(candidates.int64(0));
+    prefetchPositions(batch);
+    for (const qint64 rowid : batch) {
+      const int p = positionOf(rowid);
+      if (p >= 0 && (forward ? p >= start : p <= start) && (best < 0 || (forward ? p < best : p > best)))
+        best = p;
+      if (++found % kCandidateChunk == 0 && best >= 0 && std::abs(best - start) <= kScanWindow) {
+        const int earlier = scanKeys(crit, start, best, forward);
+        return earlier >= 0 ? earlier : best;
+      }
     }
   }
   return best;
+}
+
+// The candidates come in the criterion's index order, so their places in the
+// row id map are scattered: asking for a batch of them at once lets the
+// memory fetch them side by side instead of one after another.
+void Recordset::Impl::prefetchPositions(const std::vector<qint64>& rowids) const {
+  if (rowids.empty()) return;
+  positionOf(rowids.front());  // builds the map
+  if (denseMap.empty()) return;
+  for (const qint64 rowid : rowids) {
+    const qint64 k = rowid - mapBase;
+    if (k >= 0 && k < qint64(denseMap.size())) __builtin_prefetch(&denseMap[size_t(k)]);
+  }
 }
 
 // The rows that meet the criterion. While the keys are the query's rows as

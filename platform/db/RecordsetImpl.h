@@ -41,6 +41,7 @@ struct Recordset::Impl : RollbackListener {
   void leaveEdit() { mode = EditMode::None; }
   const QVector<QVariant>& currentRow() const;
   int positionOf(qint64 rowid) const;
+  void prefetchPositions(const std::vector<qint64>& rowids) const;
   void keysChanged();
   // Drops the keys whose rows a Rollback took away; the current row, if it was
   // one of them, counts as deleted.

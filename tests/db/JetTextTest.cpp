@@ -2,6 +2,7 @@
 // engine applies them (criteria and queries against rows).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "platform/db/JetText.h"
@@ -80,10 +81,18 @@ TEST(JetText, LikePatternsMatchAsInJet) {
       {"*a*b*c*", "xcxbxa", false},
       {"o'n*", "O'Neill", true},
       {"a-b", "A-B", true},
+      {"ber*", "Be", false},
+      {"ber*", "ber", true},
+      {"straße*", "STRASSENBAHN", false},
+      {"straße*", "Straßenbahn", true},
+      {"Ü*", "übel", true},
+      {"ü*", "ubel", false},
   };
   for (const Case& c : cases) {
     const jet::LikePattern p(QString::fromUtf8(c.pattern));
     EXPECT_EQ(p.matches(QString::fromUtf8(c.text)), c.match) << c.pattern << " ~ " << c.text;
+    // The engine hands the text over as UTF-8.
+    EXPECT_EQ(p.matchesUtf8(c.text, int(std::strlen(c.text))), c.match) << c.pattern << " ~ " << c.text;
   }
 }
 
