@@ -203,8 +203,42 @@ TEST_F(ArtikelFensterTest, OutsideTheSelectionYesOpensTheMainSection) {
   EXPECT_FALSE(A().isLoaded());
   EXPECT_EQ(K().Tag(), QStringLiteral("Kernbuch"));
   EXPECT_EQ(K().Seite->Tag(), QStringLiteral("3"));
-  EXPECT_EQ(Verlauf_Anzahl, vorher + 1);
+  ASSERT_EQ(Verlauf_Anzahl, vorher + 1);
+  // The entry belongs to the section the link switched to, not to the animals' one.
+  EXPECT_EQ(Verlauf_Liste[size_t(vorher)].Lexikon, 0);
+  EXPECT_EQ(Verlauf_Liste[size_t(vorher)].Eintrag, Person);
   EXPECT_FALSE(Listenposition_halten);
+}
+
+// Outside the dictionaries the extra column shows the linked entry; in them
+// it is not rebuilt and keeps what it showed.
+TEST_F(ArtikelFensterTest, TheExtraColumnFollowsTheLinkOutsideTheDictionaries) {
+  b.addOutline(Igel, {"Stacheln", "Nahrung"});
+  b.addEnglish("gold", 'E', "Das <L_31>Gold<END>.", 30);
+  b.addEnglish("gold rush", 'E', "Goldrausch.", 31);
+  b.addOutline(30, {"Eins"});
+  b.addOutline(31, {"Eins", "Zwei", "Drei"});
+  Starten();
+  Englisch_Richtung = QStringLiteral("Englisch");
+  const struct {
+    const char* bereich;
+    qint64 von, nach;
+    bool gliederung_vorher;
+    double gliederung_nachher;  // pixels: 12 a row
+  } Faelle[] = {{"Kernbuch", Start, Igel, false, 24}, {"Englischlex", 30, 31, true, 12}};
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(f.bereich);
+    Bereich(QString::fromLatin1(f.bereich));
+    K().Eintrag_Oeffnen(long(f.von), false);
+    ASSERT_EQ(K().btn_Gliederung->Visible(), f.gliederung_vorher);
+    Zeigen(f.von);
+    Klick(QStringLiteral("XXX%1").arg(f.nach));
+    EXPECT_FALSE(A().isLoaded());
+    EXPECT_EQ(K().Seite->Tag(), QString::number(f.nach));
+    EXPECT_EQ(K().Liste(0)->Tag(), QString::number(f.nach));
+    EXPECT_TRUE(K().btn_Gliederung->Visible());
+    EXPECT_DOUBLE_EQ(K().Gliederung_Container->Height(), f.gliederung_nachher);
+  }
 }
 
 TEST_F(ArtikelFensterTest, AnEntryMissingFromTheMainSectionTooIsAskedForOnce) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "WerkzeugFixture.h"
 #include "articletools/frm_Drucken.h"
@@ -285,14 +286,22 @@ TEST_F(ReferateTest, ClosingKeepsTheEntryAndAsksOnlyAboutAChangedPaper) {
   Druecken(R().btn_Schliessen);
   EXPECT_TRUE(Gezeigt.isEmpty());
   EXPECT_TRUE(Lesen(Eintragsdatei(11)).contains("Zuletzt bearbeitet"));
+  // The composed paper, saved through the save button: closing does not ask.
   R().Load();
+  EXPECT_TRUE(R().TXC1->tag().isEmpty());
   Druecken(R().btn_Referat_Zusammensetzen);
-  R().TXC1->setTag(QString());
+  Druecken(R().btn_Referat_Speichern);
+  ASSERT_TRUE(R().TXC1->tag().isEmpty());
+  Gezeigt.clear();
   Druecken(R().btn_Schliessen);
   EXPECT_TRUE(Gezeigt.isEmpty());
+  // Saved, then typed into: the editor marks the change and closing asks.
   R().Load();
   Druecken(R().btn_Referat_Zusammensetzen);
-  R().TXC1->setTag(QStringLiteral("Geändert"));
+  Druecken(R().btn_Referat_Speichern);
+  Gezeigt.clear();
+  QTest::keyClicks(R().TXC1->focusProxy(), QStringLiteral("Nachtrag"));
+  EXPECT_EQ(R().TXC1->tag(), QStringLiteral("Geändert"));
   Druecken(R().btn_Schliessen);
   EXPECT_EQ(Gezeigt.value(0), QStringLiteral("frm_Info"));
   EXPECT_FALSE(R().isLoaded());

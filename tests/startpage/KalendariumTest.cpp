@@ -173,14 +173,28 @@ TEST_F(KalendariumTest, PrintHandsTheSheetToThePreviewAndComesBack) {
   EXPECT_EQ(fenster[0].argument, Kal().Kalenderblatt_Text);
   EXPECT_TRUE(Kal().isLoaded());
   EXPECT_EQ(Kal().cmb_Tag->ListIndex(), 4);
+  // The calendar is shown again, modal over the main window.
+  ASSERT_EQ(hook.requests().size(), 1);
+  EXPECT_EQ(hook.requests()[0].form, &Kal());
+  EXPECT_EQ(hook.requests()[0].owner, &K());
 }
 
+// The renderer's shared lines and links hold the sheet while the calendar is
+// open; after the close they are the main window's article again.
 TEST_F(KalendariumTest, CloseRedrawsTheMainWindowsArticle) {
+  const qint64 mit_Links =
+      b.addHeadword({.druckwort = "Aachen",
+                     .artikel = QString("Nach <L_%1>Valentin<END> und <L_%1>wieder<END>.").arg(artikel)});
+  b.addEvent(5, 3, 1990, "Ein Tag ohne Verweis.");
   Oeffnen();
+  ASSERT_EQ(K().Seite->Tag(), QString::number(mit_Links));
+  ASSERT_TRUE(Seiten_Arbeitstext().contains("Ein Tag ohne Verweis."));
+  ASSERT_EQ(Link_Anzahl, 0);
   Kal().btn_Schliessen_MouseDown();
   EXPECT_FALSE(Kal().isLoaded());
-  EXPECT_EQ(K().Seite->Tag(), QString::number(artikel));
-  EXPECT_EQ(Link_Anzahl, 0);
+  EXPECT_TRUE(Seiten_Arbeitstext().startsWith("Nach ")) << Seiten_Arbeitstext().toStdString();
+  EXPECT_EQ(Link_Anzahl, 2);
+  EXPECT_EQ(Link_Bereiche[0].Ziel, "XXX" + QString::number(artikel));
 }
 
 }  // namespace

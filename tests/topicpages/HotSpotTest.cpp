@@ -1,6 +1,7 @@
 // The topic page on the sample installation: opening a START page and the
 // STRIPE panorama, hits, hover pictures, the click tags, panorama steps and
-// limits, history, back, and the page's failures.
+// limits, history, back, and the page's failures; on pages built for the
+// case, article links outside the section and the history menu's rows.
 #include <functional>
 #include <memory>
 
@@ -271,6 +272,117 @@ TEST_F(HotSpotPanelTest, PanelScrollsItsOwnArticleAndItsLinksOpenTheMainWindow) 
   ASSERT_TRUE(frm_Kernbuch_().Visible());
   EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), r.Ziel.mid(3));
   EXPECT_EQ(Verlauf_Anzahl, vorher + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Pages of the animals' menu built for the case: links to an entry inside and
+// outside the section, and pages that lead to one another.
+class HotSpotVerweisTest : public Themenseiten_Test {
+ protected:
+  qint64 Igel = 0, Berg = 0;
+  QStringList Fragen;
+  bool Ja = false;  // the answer to the question
+  plat::ModalHook Antworten{[this](plat::ModalRequest& r) {
+    if (r.kind == plat::ModalRequest::Kind::Form && r.form == &frm_Info_()) {
+      Fragen << frm_Info_().Info_Label->Caption();
+      (Ja ? frm_Info_().Btn_Ja : frm_Info_().Btn_Nein)->fireMouseDown(1, 0, 1, 1);
+    }
+    return plat::vbOK;
+  }};
+
+  void SetUp() override {
+    Themenseiten_Test::SetUp();
+    Igel = b.addHeadword({.druckwort = "Igel", .sections = {"kernbuch", "Tierlex"}, .artikel = "Stachelig."});
+    Berg = b.addHeadword({.druckwort = "Berg", .artikel = "Hoch."});
+    b.addFile(QStringLiteral("MM_Medien/Hotspot/bild.jpg"),
+              [](const QString& p) { tools::writeHotspotPicture(p, QStringLiteral("Probe"), {}); });
+    Seite_Anlegen(QStringLiteral("Wald"), QStringLiteral("TS_Wald"), 1, QStringLiteral("TS_See"));
+    Seite_Anlegen(QStringLiteral("See"), QStringLiteral("TS_See"), 2, QStringLiteral("TS_Wiese"));
+    Seite_Anlegen(QStringLiteral("Wiese"), QStringLiteral("TS_Wiese"), 3, QStringLiteral("TS_Wald"));
+  }
+  // A page whose regions link to Igel, to Berg and to the page `Weiter`.
+  void Seite_Anlegen(const QString& Titel, const QString& Tabelle, int sort, const QString& Weiter) {
+    tools::TopicPage p{
+        .titel = Titel, .seitenname = Tabelle, .lexikon = QStringLiteral("Tierlex"), .sort = sort};
+    p.rows.push_back({.zusatz = QStringLiteral("<START HDD:bild.jpg>")});
+    p.rows.push_back(
+        {.x1 = 0, .x2 = 100, .y1 = 0, .y2 = 100, .mouseClk = QStringLiteral("<L_%1>").arg(Igel)});
+    p.rows.push_back(
+        {.x1 = 100, .x2 = 200, .y1 = 0, .y2 = 100, .mouseClk = QStringLiteral("<L_%1>").arg(Berg)});
+    p.rows.push_back({.x1 = 200, .x2 = 300, .y1 = 0, .y2 = 100, .mouseClk = "<THE " + Weiter + ">"});
+    b.addTopicPage(p);
+  }
+  // The program on the animals' section, its first page opened from the
+  // section's topic-page menu.
+  void Oeffnen() {
+    Starten();
+    Bereich(QStringLiteral("Tierlex"));
+    frm_Kernbuch_().btn_Menu_MouseDown(3);
+    frm_Kernbuch_().Submenu->fireMouseDown(1, 0, 5, Submenu_Zeilenhoehe / 2);
+    ASSERT_TRUE(Seite().Visible());
+    ASSERT_EQ(RS_Hotspot_Seite->source(), QStringLiteral("TS_Wald"));
+  }
+};
+
+// A link to an entry of the section opens it without a question; outside the
+// section the question decides: yes opens it in the main section and leaves
+// the page, no stays on the page.
+TEST_F(HotSpotVerweisTest, ArticleLinksOutsideTheSectionAskAndOnlyYesLeavesThePage) {
+  const struct {
+    int x;
+    bool ja;
+    int fragen;
+    bool verlassen;
+    const char* bereich;
+  } Faelle[] = {
+      {50, false, 0, true, "Tierlex"}, {150, true, 1, true, "Kernbuch"}, {150, false, 1, false, ""}};
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(testing::Message() << f.x << " " << f.ja);
+    Oeffnen();
+    Ja = f.ja;
+    Fragen.clear();
+    const int vorher = Verlauf_Anzahl;
+    Klick(f.x, 50);
+    EXPECT_EQ(Fragen.size(), f.fragen);
+    EXPECT_EQ(Seite().isLoaded(), !f.verlassen);
+    frm_Kernbuch& k = frm_Kernbuch_();
+    EXPECT_EQ(k.isLoaded() && k.Visible(), f.verlassen);
+    EXPECT_EQ(Verlauf_Anzahl, vorher + (f.verlassen ? 1 : 0));
+    if (f.verlassen) {
+      EXPECT_EQ(k.Tag(), QString::fromLatin1(f.bereich));
+      EXPECT_EQ(k.Seite->Tag(), QString::number(f.x < 100 ? Igel : Berg));
+    } else {
+      EXPECT_TRUE(Seite().Visible());
+      EXPECT_EQ(RS_Hotspot_Seite->source(), QStringLiteral("TS_Wald"));
+    }
+    Testumgebung_Zuruecksetzen();
+  }
+}
+
+// The history menu lists the newest entry first; a row opens its own entry.
+TEST_F(HotSpotVerweisTest, AHistoryRowOpensItsOwnPage) {
+  const struct {
+    int zeile;
+    const char* tabelle;
+  } Faelle[] = {{0, "TS_Wiese"}, {1, "TS_See"}, {2, "TS_Wald"}};
+  for (const auto& f : Faelle) {
+    SCOPED_TRACE(f.zeile);
+    Oeffnen();
+    frm_HotSpot& s = Seite();
+    Klick(250, 50);  // to the lake
+    Klick(250, 50);  // to the meadow
+    ASSERT_EQ(RS_Hotspot_Seite->source(), QStringLiteral("TS_Wiese"));
+    ASSERT_EQ(Verlauf_Anzahl, 3);
+    s.btn_Navigation_MouseDown(2);
+    ASSERT_TRUE(s.Submenu->Visible());
+    s.Submenu_MouseDown(1, 0, 5, (f.zeile + 0.5) * Submenu_Zeilenhoehe);
+    EXPECT_EQ(RS_Hotspot_Seite->source(), QString::fromLatin1(f.tabelle));
+    EXPECT_EQ(Verlauf_Position, 2 - f.zeile);
+    Testumgebung_Zuruecksetzen();
+  }
 }
 
 }  // namespace
