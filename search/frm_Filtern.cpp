@@ -172,13 +172,12 @@ void frm_Filtern::btn_Start_Click() {
   k.Aktuelle_Auswahl->setTag(Marke);
   const QString Sql = Filter_Abfrage(Marke, k.Tag());
   Hide();
-  // Nothing ticked: all entries, opened once with one history entry.
-  if (Sql.isEmpty()) {
+  // Nothing ticked: all entries, whose first row then opens as a filter
+  // result's does, with a history entry.
+  if (Sql.isEmpty())
     k.Alle_Artikel_in_Druckwortliste();
-    Unload();
-    return;
-  }
-  RS_Auswahl = DB_Lexikon->OpenRecordset(Sql, plat::dbOpenDynaset);
+  else
+    RS_Auswahl = DB_Lexikon->OpenRecordset(Sql, plat::dbOpenDynaset);
   Suchbegriff1 = QStringLiteral("xxyxx");
   Suchbegriff2 = QStringLiteral("xxyxx");
   if (!(RS_Auswahl->Bof() && RS_Auswahl->Eof())) {

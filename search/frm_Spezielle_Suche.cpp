@@ -90,8 +90,9 @@ Spezielle_Abfrage Spezielle_Abfrage_Bauen(const QString& Bereich, const QString&
     const QString Operator = Vergleich == QStringLiteral("oder später")   ? QStringLiteral(">=")
                              : Vergleich == QStringLiteral("oder früher") ? QStringLiteral("<=")
                                                                           : QStringLiteral("=");
-    // As numbers, so that 950 comes before 1800; rows without a year take no part.
-    a.Sql += QStringLiteral(" AND Sort3 <> '' AND Sort3 + 0 %1 ?").arg(Operator);
+    // As numbers, so that 950 comes before 1800. A stored year that reads as 0
+    // (none, or "ca. 1900") is no year, by the rule the year box itself follows.
+    a.Sql += QStringLiteral(" AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 %1 ?").arg(Operator);
     a.Werte << Zahl;
   }
   a.Sql += u';';
@@ -202,9 +203,7 @@ void frm_Spezielle_Suche::Kriterien_Einrichten() {
 
 void frm_Spezielle_Suche::Combo1_Click() {
   if (frm_Kernbuch_().Tag() != QLatin1String("Tierlex")) return;
-  Einziges_Element(Combo2, QStringLiteral("Alle Einträge"));
-  // Without rows (the all-item) the second list starts over, so that no
-  // classification of an earlier first choice applies.
+  // Without rows (the all-item) the second list keeps its items and its choice.
   Liste_Fuellen(
       Combo2, QStringLiteral("Alle Einträge"),
       QStringLiteral("SELECT Sort2 FROM Lexikon_Druckwort WHERE Tierlex=True AND Sort1 = ? GROUP BY "

@@ -76,10 +76,11 @@ void frm_Startseite::Themenzeile_Malen(int r, long Textfarbe) {
   zeile->setForeColor(Textfarbe);
   if (Programm_Version == QLatin1String("2") || Programm_Version == QLatin1String("6")) {
     zeile->Cls();
-    const double px = plat::Screen::TwipsPerPixelX(), py = plat::Screen::TwipsPerPixelY();
-    plat::BitBlt(zeile->canvas(), 0, 0, plat::CInt(zeile->Width() / px), plat::CInt(zeile->Height() / py),
-                 pic_Valdora_BG->picture(), plat::CInt(zeile->Left() / px),
-                 plat::CInt((zeile->Top() - pic_Valdora_BG->Top()) / py), plat::SRCCOPY);
+    // The row's pixels as they lie on the screen, so that a top on a half
+    // pixel leaves no line of the row's own background.
+    const QPoint Ort = zeile->pos() - pic_Valdora_BG->pos() - pic_Valdora_BG->clientOrigin();
+    plat::BitBlt(zeile->canvas(), 0, 0, zeile->width(), zeile->height(), pic_Valdora_BG->picture(), Ort.x(),
+                 Ort.y(), plat::SRCCOPY);
   } else {
     zeile->setBackColor(BackColor());
     zeile->Cls();

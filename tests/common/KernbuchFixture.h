@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "common/Aufrufe_Aufzeichnen.h"
@@ -65,6 +66,15 @@ class KernbuchFixture : public ::testing::Test {
     Datenbanken_Oeffnen();
     Verlauf_Laden();
     if (laden) frm_Kernbuch_().Load();
+  }
+
+  // A screenshot of a widget in the test's folder; with LEXIKON_BILDER set to
+  // a folder, a copy goes there to be looked at.
+  void Bild_Ablegen(QWidget* w, const QString& name) {
+    const QImage bild = w->grab().toImage();
+    ASSERT_TRUE(bild.save(temp.filePath(name)));
+    const QString ablage = qEnvironmentVariable("LEXIKON_BILDER");
+    if (!ablage.isEmpty()) bild.save(ablage + u'/' + name);
   }
 
   // Opens a section as the menus do.

@@ -88,7 +88,7 @@ TEST_F(FilternTest, CriteriaTogetherAndAllSeven) {
   EXPECT_EQ(K().Aktuelle_Auswahl->Tag(), "1111111");
 }
 
-TEST_F(FilternTest, NothingTickedShowsAllEntriesOnce) {
+TEST_F(FilternTest, NothingTickedShowsAllEntriesWithAHistoryEntry) {
   Starten();
   Filtern("0100000");
   const int verlauf = Verlauf_Anzahl;
@@ -96,8 +96,9 @@ TEST_F(FilternTest, NothingTickedShowsAllEntriesOnce) {
   EXPECT_EQ(IDs(*RS_Auswahl).size(), 5);
   EXPECT_EQ(K().Aktuelle_Auswahl->Tag(), "0000000");
   EXPECT_TRUE(Meldungen.isEmpty());
-  // All entries open their first row without a history entry, and only once.
-  EXPECT_EQ(Verlauf_Anzahl, verlauf);
+  // The reset to all entries adds none; the first row then opens as a result's does.
+  EXPECT_EQ(Verlauf_Anzahl, verlauf + 1);
+  EXPECT_EQ(K().Seite->Tag(), K().Liste(0)->Tag());
 }
 
 TEST_F(FilternTest, NoMatchFallsBackToAllEntriesAndSaysSo) {

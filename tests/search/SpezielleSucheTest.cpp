@@ -32,14 +32,14 @@ TEST(Spezielle_Abfrage, ConditionsPerSectionWithBoundValues) {
        "Alle Bereiche",
        "1800",
        "oder später",
-       "Personenlex=True AND Sort2 = ? AND Sort3 <> '' AND Sort3 + 0 >= ?;",
+       "Personenlex=True AND Sort2 = ? AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 >= ?;",
        {"Italien", 1800.0}},
       {"Personenlex",
        "Alle Länder",
        "Musik",
        "1800",
        "oder früher",
-       "Personenlex=True AND Sort1 = ? AND Sort3 <> '' AND Sort3 + 0 <= ?;",
+       "Personenlex=True AND Sort1 = ? AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 <= ?;",
        {"Musik", 1800.0}},
       {"Personenlex", "Alle Länder", "Alle Bereiche", "", "exaktes Jahr", "Personenlex=True;", {}},
       {"Personenlex", "", "", "00", "exaktes Jahr", "Personenlex=True;", {}},
@@ -49,28 +49,28 @@ TEST(Spezielle_Abfrage, ConditionsPerSectionWithBoundValues) {
        "",
        "0",
        "exaktes Jahr",
-       "Personenlex=True AND Sort3 <> '' AND Sort3 + 0 = ?;",
+       "Personenlex=True AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 = ?;",
        {0.0}},
       {"Personenlex",
        "",
        "",
        "17.5",
        "exaktes Jahr",
-       "Personenlex=True AND Sort3 <> '' AND Sort3 + 0 = ?;",
+       "Personenlex=True AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 = ?;",
        {17.5}},
       {"Personenlex",
        "",
        "",
        "-500",
        "oder später",
-       "Personenlex=True AND Sort3 <> '' AND Sort3 + 0 >= ?;",
+       "Personenlex=True AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 >= ?;",
        {-500.0}},
       {"Personenlex",
        "",
        "",
        "1800x",
        "exaktes Jahr",
-       "Personenlex=True AND Sort3 <> '' AND Sort3 + 0 = ?;",
+       "Personenlex=True AND (Sort3 + 0 <> 0 OR Sort3 = '0') AND Sort3 + 0 = ?;",
        {1800.0}},
       {"Tierlex",
        "Säugetiere",
@@ -174,6 +174,28 @@ TEST_F(SpezielleSucheTest, YearsCompareAsNumbers) {
   EXPECT_TRUE(IDs(*RS_Auswahl).contains(dante));
 }
 
+// "ca. 800" reads as 0 but is no year 0; the stored "0" is one.
+TEST_F(SpezielleSucheTest, AYearThatIsNoNumberIsNoHitOfAComparison) {
+  const QStringList p{"kernbuch", "Personenlex"};
+  Eintrag("Homer", " x ", p, {"Literatur", "Griechenland", "ca. 800"});
+  const qint64 null = Eintrag("Nullus", " x ", p, {"Literatur", "Griechenland", "0"});
+  Starten();
+  Bereich("Personenlex");
+  for (const auto& [jahr, vergleich] : {std::pair{"1700", "oder früher"}, std::pair{"0", "exaktes Jahr"}}) {
+    D().Load();
+    Waehlen(D().Combo1, "Griechenland");
+    D().Suchwort->setText(QString::fromUtf8(jahr));
+    Waehlen(D().Combo3, QString::fromUtf8(vergleich));
+    Suchen();
+    EXPECT_EQ(IDs(*RS_Auswahl), QList<qint64>{null}) << jahr << " " << vergleich;
+  }
+  D().Load();
+  Waehlen(D().Combo1, "Griechenland");
+  D().Suchwort->setText("800");
+  Suchen();
+  EXPECT_EQ(Meldungen.size(), 1);
+}
+
 TEST_F(SpezielleSucheTest, NoHitKeepsTheSelectionAndSaysSo) {
   Oeffnen("Personenlex");
   const auto vorher = RS_Auswahl;
@@ -200,18 +222,19 @@ TEST_F(SpezielleSucheTest, ValuesWithAnApostropheAreFound) {
   EXPECT_EQ(plat::asText(RS_Auswahl->Field("Druckwort")), "Koffi");
 }
 
-TEST_F(SpezielleSucheTest, AnimalsRefillTheSecondListAndAResetDropsIt) {
+TEST_F(SpezielleSucheTest, AnimalsRefillTheSecondListAndTheAllItemKeepsIt) {
   Oeffnen("Tierlex");
   EXPECT_EQ(Eintraege(D().Combo1), (QStringList{"Alle Einträge", "Säugetiere", "Vögel"}));
   EXPECT_EQ(Eintraege(D().Combo2), QStringList{"Alle Einträge"});
   Waehlen(D().Combo1, "Säugetiere");
   EXPECT_EQ(Eintraege(D().Combo2), (QStringList{"Alle Einträge", "Paarhufer", "Raubtiere"}));
   Waehlen(D().Combo2, "Raubtiere");
-  // Back to all first classifications: the second choice no longer applies.
+  // Back to all first classifications: the second list and its choice stay and apply.
   Waehlen(D().Combo1, "Alle Einträge");
-  EXPECT_EQ(Eintraege(D().Combo2), QStringList{"Alle Einträge"});
+  EXPECT_EQ(Eintraege(D().Combo2), (QStringList{"Alle Einträge", "Paarhufer", "Raubtiere"}));
+  EXPECT_EQ(D().Combo2->Text(), "Raubtiere");
   Suchen();
-  EXPECT_EQ(IDs(*RS_Auswahl).size(), 4);
+  EXPECT_EQ(IDs(*RS_Auswahl), (QList<qint64>{loewe, tiger}));
 }
 
 TEST_F(SpezielleSucheTest, AnimalsByBothClassifications) {

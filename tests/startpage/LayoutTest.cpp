@@ -131,6 +131,33 @@ TEST_F(LayoutTest, TopicRowsFollowTheMenuOrderWithTheirIds) {
   EXPECT_EQ(RS_Themenseiten_Menu->RecordCount(), 3);
 }
 
+// Rows at 1024 x 768 lie on fractional pixels; each shows the graphic under it
+// to its last pixel line (rows without a title, so that the whole row is graphic).
+TEST_F(LayoutTest, TopicRowsOverTheGraphicShowItWhole) {
+  for (int i = 1; i <= 12; ++i)
+    b.addTopicPage({.id = i, .seitenname = QString("TS_%1").arg(i), .lexikon = "kernbuch", .sort = i});
+  breite = 1024;
+  hoehe = 768;
+  for (const char* ausgabe : {"2", "6"}) {
+    Starten_auf_Startseite(ausgabe);
+    S().Show();
+    const QImage grafik = S().pic_Valdora_BG->grab().toImage();
+    ASSERT_GT(grafik.height(), 0);
+    int verschieden = 0;
+    for (int r = 0; r <= S().Letzte_Themenzeile; ++r) {
+      plat::PictureBox* zeile = S().pic_Themenseiten(r);
+      const QImage bild = zeile->grab().toImage();
+      const QPoint o = zeile->pos() - S().pic_Valdora_BG->pos();
+      for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+          if (bild.pixel(x, y) != grafik.pixel(o.x() + x, o.y() + y)) ++verschieden;
+    }
+    EXPECT_EQ(verschieden, 0) << "edition " << ausgabe;
+    Bild_Ablegen(S().window(), QString("Startseite_%1.png").arg(ausgabe));
+    S().Unload();
+  }
+}
+
 TEST_F(LayoutTest, MoreTopicPagesThanRowsFillEveryRowAndStop) {
   for (int i = 1; i <= 55; ++i)
     b.addTopicPage({.id = i,
