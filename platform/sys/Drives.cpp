@@ -20,6 +20,7 @@ std::optional<DriveType> typeNamed(const QString& word) {
   if (w.compare(QLatin1String("CDROM"), Qt::CaseInsensitive) == 0 ||
       w.compare(QLatin1String("CD-ROM"), Qt::CaseInsensitive) == 0)
     return DriveType::CdRom;
+  if (w.compare(QLatin1String("Wechsellaufwerk"), Qt::CaseInsensitive) == 0) return DriveType::Removable;
   return std::nullopt;
 }
 

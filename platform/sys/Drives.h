@@ -1,7 +1,8 @@
 // Drive letters as the programs see them. [Laufwerke] of Installation.ini
-// maps a letter to a type and a folder ("D=CDROM;CD1": type Festplatte or
-// CDROM, the folder relative to the installation folder; a CD-ROM drive
-// without a folder is a drive without a disc). Without an entry for C:, C: is
+// maps a letter to a type and a folder ("D=CDROM;CD1": type Festplatte,
+// CDROM or Wechsellaufwerk (a removable drive such as a USB stick), the folder
+// relative to the installation folder; a CD-ROM drive without a folder is a
+// drive without a disc). Without an entry for C:, C: is
 // the user's home folder; when the file names no CD-ROM drive, the mounted
 // media under /media and /run/media serve as CD-ROM drives D:, E:, ... in
 // the order of their folders.

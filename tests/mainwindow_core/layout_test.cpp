@@ -17,6 +17,7 @@ struct Aufloesung {
   double s;
   const char* ordner;
 };
+void PrintTo(const Aufloesung& a, std::ostream* os) { *os << a.breite << "x" << a.hoehe; }
 
 class LayoutTest : public KernbuchTest, public ::testing::WithParamInterface<Aufloesung> {
  protected:
@@ -36,51 +37,70 @@ class LayoutTest : public KernbuchTest, public ::testing::WithParamInterface<Auf
 struct Platzierung {
   const char* name;
   std::function<QWidget*()> control;
-  double x, y;  // absolute design pixels
+  std::function<QPointF()> soll;  // absolute pixels
 };
 
-// The renderer places the headline and the page anew for each article; the
-// layout's own places are those it gives when it runs.
+// The design's own places are design pixels times the scale; a place the
+// design gives through another control (the menu bar, whose height is its
+// bitmap's, a container, the row above) follows that control. The renderer
+// places the headline and the page anew for each article; the layout's own
+// places are those it gives when it runs.
 TEST_P(LayoutTest, ControlsStandAtTheirDesignPlacesTimesTheScale) {
   Starten();
   K().Form_an_Aufloesung_anpassen();
   EXPECT_DOUBLE_EQ(Grundschrift, 9 * s());
+  const double f = s();
+  const auto Entwurf = [f](double x, double y) { return [=] { return QPointF(x * f, y * f); }; };
+  // On the menu bar, and under it.
+  const auto Auf_Menubalken = [f](double x) {
+    return [=] { return QPointF(x * f, Platz(K().Menubalken).y()); };
+  };
+  const auto Unter_Menubalken = [f](double x) {
+    return [=] { return QPointF(x * f, Platz(K().Menubalken).y() + K().Menubalken->height()); };
+  };
   const std::vector<Platzierung> table = {
-      {"btn_Menu(1)", [] { return K().btn_Menu(1); }, 192.96, 94},
-      {"btn_Menu(2)", [] { return K().btn_Menu(2); }, 274.21, 94},
-      {"btn_Menu(3)", [] { return K().btn_Menu(3); }, 331.25, 94},
-      {"btn_Menu(4)", [] { return K().btn_Menu(4); }, 397.65, 94},
-      {"btn_Navigation(0)", [] { return K().btn_Navigation(0); }, 630.6, 93.75},
-      {"btn_Navigation(2)", [] { return K().btn_Navigation(2); }, 647.65, 93.75},
-      {"btn_Navigation(1)", [] { return K().btn_Navigation(1); }, 664.84, 93.75},
-      {"btn_Startseite", [] { return K().btn_Startseite.get(); }, 748.5, 93.75},
-      {"pic_Minimieren", [] { return K().pic_Minimieren.get(); }, 765.62, 93.75},
-      {"btn_Ende", [] { return K().btn_Ende.get(); }, 782.81, 93.75},
-      {"btn_Lexikon", [] { return K().btn_Lexikon.get(); }, 7.81, 147.65},
-      {"btn_Suche", [] { return K().btn_Suche.get(); }, 7.81, 168.75},
-      {"Eingabefeld", [] { return K().Eingabefeld.get(); }, 7.81, 189.84},
-      {"Trennlinie1", [] { return K().Trennlinie1.get(); }, 7.81, 215.62},
-      {"Trennlinie2", [] { return K().Trennlinie2.get(); }, 7.81, 564.06},
-      {"Trennlinie3", [] { return K().Trennlinie3.get(); }, 7.81, 579.68},
-      {"btn_Liste_Oben", [] { return K().btn_Liste_Oben.get(); }, 135.93, 224.21},
-      {"Liste(0)", [] { return K().Liste(0); }, 15.62, 224.21},
-      {"Liste(1)", [] { return K().Liste(1); }, 15.62, 245.21},
-      {"Liste(15)", [] { return K().Liste(15); }, 15.62, 539.21},
-      {"Headline", [] { return K().Headline.get(); }, 190.62, 146.87},
-      {"Seite", [] { return K().Seite.get(); }, 190.62, 184.37},
-      {"btn_Artikel_Oben", [] { return K().btn_Artikel_Oben.get(); }, 618.75, 171.09},
-      {"btn_Artikel_Unten(1)", [] { return K().btn_Artikel_Unten(1); }, 618.75, 563.28},
-      {"Zusatzcontainer_Ausblenden", [] { return K().Zusatzcontainer_Ausblenden.get(); }, 619.5, 146.09},
-      {"Lexikon_Seite", [] { return K().Lexikon_Seite.get(); }, 156.25, 94 + 18},
-      {"Zusatz_Container", [] { return K().Zusatz_Container.get(); }, 643.75, 94 + 18},
-      {"pic_Vorschaubild(0)", [] { return K().pic_Vorschaubild(0); }, 650, 94 + 18},
-      {"pic_Vorschaubild(1)", [] { return K().pic_Vorschaubild(1); }, 718.75, 94 + 18},
+      {"btn_Menu(1)", [] { return K().btn_Menu(1); }, Auf_Menubalken(192.96)},
+      {"btn_Menu(2)", [] { return K().btn_Menu(2); }, Auf_Menubalken(274.21)},
+      {"btn_Menu(3)", [] { return K().btn_Menu(3); }, Auf_Menubalken(331.25)},
+      {"btn_Menu(4)", [] { return K().btn_Menu(4); }, Auf_Menubalken(397.65)},
+      {"btn_Navigation(0)", [] { return K().btn_Navigation(0); }, Entwurf(630.6, 93.75)},
+      {"btn_Navigation(2)", [] { return K().btn_Navigation(2); }, Entwurf(647.65, 93.75)},
+      {"btn_Navigation(1)", [] { return K().btn_Navigation(1); }, Entwurf(664.84, 93.75)},
+      {"btn_Startseite", [] { return K().btn_Startseite.get(); }, Entwurf(748.5, 93.75)},
+      {"pic_Minimieren", [] { return K().pic_Minimieren.get(); }, Entwurf(765.62, 93.75)},
+      {"btn_Ende", [] { return K().btn_Ende.get(); }, Entwurf(782.81, 93.75)},
+      {"btn_Lexikon", [] { return K().btn_Lexikon.get(); }, Entwurf(7.81, 147.65)},
+      {"btn_Suche", [] { return K().btn_Suche.get(); }, Entwurf(7.81, 168.75)},
+      {"Eingabefeld", [] { return K().Eingabefeld.get(); }, Entwurf(7.81, 189.84)},
+      {"Trennlinie1", [] { return K().Trennlinie1.get(); }, Entwurf(7.81, 215.62)},
+      {"Trennlinie2", [] { return K().Trennlinie2.get(); }, Entwurf(7.81, 564.06)},
+      {"Trennlinie3", [] { return K().Trennlinie3.get(); }, Entwurf(7.81, 579.68)},
+      {"btn_Liste_Oben", [] { return K().btn_Liste_Oben.get(); }, Entwurf(135.93, 224.21)},
+      {"Liste(0)", [] { return K().Liste(0); }, Entwurf(15.62, 224.21)},
+      {"Liste(1)", [] { return K().Liste(1); },
+       [f] { return QPointF(Platz(K().Liste(0))) + QPointF(0, 21 * f); }},
+      {"Liste(15)", [] { return K().Liste(15); }, Entwurf(15.62, 539.21)},
+      {"Headline", [] { return K().Headline.get(); }, Entwurf(190.62, 146.87)},
+      {"Seite", [] { return K().Seite.get(); }, Entwurf(190.62, 184.37)},
+      {"btn_Artikel_Oben", [] { return K().btn_Artikel_Oben.get(); }, Entwurf(618.75, 171.09)},
+      {"btn_Artikel_Unten(1)", [] { return K().btn_Artikel_Unten(1); }, Entwurf(618.75, 563.28)},
+      {"Zusatzcontainer_Ausblenden", [] { return K().Zusatzcontainer_Ausblenden.get(); },
+       Entwurf(619.5, 146.09)},
+      {"Lexikon_Seite", [] { return K().Lexikon_Seite.get(); }, Unter_Menubalken(156.25)},
+      {"Zusatz_Container", [] { return K().Zusatz_Container.get(); }, Unter_Menubalken(643.75)},
+      {"pic_Vorschaubild(0)", [] { return K().pic_Vorschaubild(0); },
+       [f] { return QPointF(650 * f, Platz(K().Bilder_Container).y()); }},
+      {"pic_Vorschaubild(1)", [] { return K().pic_Vorschaubild(1); },
+       [f] { return QPointF(718.75 * f, Platz(K().Bilder_Container).y()); }},
   };
   for (const Platzierung& p : table) {
     const QPoint at = Platz(p.control());
-    EXPECT_NEAR(at.x(), p.x * s(), 1.0) << p.name;
-    EXPECT_NEAR(at.y(), p.y * s(), 1.0) << p.name;
+    const QPointF soll = p.soll();
+    EXPECT_NEAR(at.x(), soll.x(), 1.0) << p.name;
+    EXPECT_NEAR(at.y(), soll.y(), 1.0) << p.name;
   }
+  // The menu bar lies under the top band.
+  EXPECT_EQ(Platz(K().Menubalken).y(), K().Hintergrund_oben->height());
 }
 
 TEST_P(LayoutTest, SizesFollowTheScaleAndTheWindowItsDesignSize) {
@@ -111,7 +131,7 @@ TEST_P(LayoutTest, EditorMeetsThePageArrowsAndItsButtonsEndAtItsRightEdge) {
   QWidget* editor = K().TXC1;
   const int right = Platz(editor).x() + editor->width();
   EXPECT_NEAR(right, Platz(K().btn_Artikel_Oben).x() + K().btn_Artikel_Oben->width(), 1.0);
-  EXPECT_NEAR(Platz(editor).x(), 197.62 * s(), 1.0);
+  EXPECT_NEAR(Platz(editor).x(), Platz(K().Seite).x() + 7 * s(), 1.0);
   // The gap under the editor equals the gap between the bar and the editor.
   const int barBottom = Platz(K().Bearbeitenbalken).y() + K().Bearbeitenbalken->height();
   EXPECT_NEAR(GetParam().hoehe - (Platz(editor).y() + editor->height()), Platz(editor).y() - barBottom, 1.0);

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "PanelsTestSupport.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/sys/Launch.h"
 #include "shell/frm_Info_Auswahl.h"
 
@@ -75,6 +76,10 @@ TEST_F(ActionsTest, MarkingForAPaperWritesTheRowAndItsFile) {
     EXPECT_TRUE(rtf.contains("Frankfurt"));
   }
   EXPECT_NE(r[0].id, r[1].id);
+  // Heading, article and three blank lines, so that the entries of a composed paper stand apart.
+  plat::RichTextBox eintrag;
+  eintrag.loadFile(folder + QStringLiteral("/Support/%1.rtf").arg(r[0].id));
+  EXPECT_EQ(eintrag.text(), QStringLiteral("Johann Goethe\r\n\r\nDichter aus Frankfurt.\r\n \r\n \r\n"));
   EXPECT_EQ(meldungen, QStringList(2, "\r\nDer aktuelle Artikel wurde für den Referate Manager vorgemerkt."));
 }
 

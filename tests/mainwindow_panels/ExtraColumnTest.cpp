@@ -141,6 +141,34 @@ TEST_F(ExtraColumnTest, PictureSectionByNumberOfPictures) {
   }
 }
 
+// The outline ends at its first empty title: titles after a gap are not
+// shown, and the next section follows right under the rows shown.
+TEST_F(ExtraColumnTest, TheOutlineEndsAtItsFirstEmptyTitle) {
+  const struct {
+    const char* name;
+    QStringList punkte;
+    int zeilen;
+  } Faelle[] = {{"Drei", {"Eins", "Zwei", "Drei"}, 3},
+                {"Lücke", {"Eins", "", "Drei"}, 1},
+                {"Erster leer", {"", "Zwei", "Drei"}, 0},
+                {"Alle acht", {"1", "2", "3", "4", "5", "6", "7", "8"}, 8}};
+  std::vector<qint64> ids;
+  for (const auto& f : Faelle) {
+    ids.push_back(Wort(QString::fromUtf8(f.name)));
+    b.addOutline(ids.back(), f.punkte);
+    Links(ids.back(), 1);
+  }
+  Starten();
+  for (size_t n = 0; n < ids.size(); ++n) {
+    SCOPED_TRACE(Faelle[n].name);
+    Oeffnen(ids[n]);
+    EXPECT_TRUE(K().btn_Gliederung->Visible());
+    const double h = K().Gliederung_Container->Height();
+    EXPECT_DOUBLE_EQ(h, 12 * Faelle[n].zeilen);
+    EXPECT_DOUBLE_EQ(K().btn_Internetlinks->Top(), K().Gliederung_Container->Top() + h + 15);
+  }
+}
+
 TEST_F(ExtraColumnTest, MediaRowsSymbolsAndTheMediaHeading) {
   const qint64 sechs = Wort(QStringLiteral("Sechs"));
   const qint64 fuenf = Wort(QStringLiteral("Fünf"));

@@ -413,18 +413,24 @@ TEST_F(MedientestTest, CdErkennungSuchtVonCBisZ) {
   CD_Suchen(QStringLiteral("CD1:"));
   EXPECT_EQ(CD_Laufwerk, QStringLiteral("E:"));
 
-  // A copy on the hard disk comes first; a removable drive is never searched.
+  // A copy on the hard disk comes first.
   Schreiben(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/CD_1.ID")), "1");
   CD_Suchen(QStringLiteral("CD1:"));
   EXPECT_EQ(CD_Laufwerk, QStringLiteral("C:"));
   QFile::remove(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/CD_1.ID")));
+
+  // A removable drive is never searched, even with the disc's marker on it.
+  Schreiben(Inst->Datei(QStringLiteral("USB/MM_Medien/CD_1.ID")), "1");
+  Laufwerke("C=Festplatte;Laufwerk_C\r\nD=Wechsellaufwerk;USB\r\nE=CDROM;CD2\r\n");
+  CD_Suchen(QStringLiteral("CD1:"));
+  EXPECT_EQ(CD_Laufwerk, QStringLiteral("E:"));
 
   // Without the disc: the message, and the drive of the last find stays.
   Laufwerke("C=Festplatte;Laufwerk_C\r\nD=CDROM\r\n");
   Kaesten.clear();
   CD_Suchen(QStringLiteral("CD1:"));
   EXPECT_FALSE(CD_Gefunden);
-  EXPECT_EQ(CD_Laufwerk, QStringLiteral("C:"));
+  EXPECT_EQ(CD_Laufwerk, QStringLiteral("E:"));
   EXPECT_EQ(Texte(), QStringList{Nicht_Erkannt()});
 }
 
@@ -440,6 +446,14 @@ TEST_F(MedientestTest, TonUndVideoSpielenVonDerCd) {
   EXPECT_EQ(Rekorder->log(),
             (QStringList{QStringLiteral("open media0 mpegvideo \"%1/Sounds/Test.mp3\"").arg(Medien),
                          QStringLiteral("play media0")}));
+  // A second test closes the sound still playing before it opens the file again.
+  Rekorder->clearLog();
+  f.Cmd_MMMP3_Click();
+  EXPECT_EQ(Rekorder->log(),
+            (QStringList{QStringLiteral("close media0"),
+                         QStringLiteral("open media0 mpegvideo \"%1/Sounds/Test.mp3\"").arg(Medien),
+                         QStringLiteral("play media0")}));
+  EXPECT_EQ(Rekorder->openDevices(), 1);
   Rekorder->clearLog();
 
   int Fenster = 0;

@@ -95,6 +95,29 @@ TEST_F(MedienTest, AHardDiskCopyComesBeforeTheDiscAndServesEveryDiscItMarks) {
   EXPECT_EQ(Medien_Pfad, QStringLiteral("D:"));
 }
 
+// A removable drive is never searched, even with the disc's marker on it.
+TEST_F(MedienTest, ARemovableDriveIsPassedBy) {
+  const Installation inst;
+  QFile ini(inst.Ordner() + QStringLiteral("/Installation.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  QByteArray text = ini.readAll();
+  ini.close();
+  ASSERT_TRUE(text.contains("D=CDROM;CD1\r\n"));
+  text.replace("D=CDROM;CD1\r\n", "D=Wechsellaufwerk;USB\r\nE=CDROM;CD1\r\n");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(text);
+  ini.close();
+  ASSERT_TRUE(QDir().mkpath(inst.Ordner() + QStringLiteral("/USB/MM_Medien")));
+  QFile marke(inst.Ordner() + QStringLiteral("/USB/MM_Medien/CD_1.ID"));
+  ASSERT_TRUE(marke.open(QIODevice::WriteOnly));
+  marke.close();
+  Vorbereiten(inst.Ordner());
+  Aufforderungen a;
+  Medium_Suchen(QStringLiteral("CD1:"));
+  EXPECT_EQ(Medien_Pfad, QStringLiteral("E:"));
+  EXPECT_EQ(a.Gezeigt, 0);
+}
+
 TEST_F(MedienTest, CancellingThePromptGivesTheMediumUpWithoutAStaleRoot) {
   CD_DVD_Selector = 2;
   Medien_Pfad = QStringLiteral("D:");

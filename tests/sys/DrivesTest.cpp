@@ -13,7 +13,7 @@ using Drives = InstallationFixture;
 TEST_F(Drives, TypesAndFoldersFromTheDriveMap) {
   write("Installation.ini",
         "[Laufwerke]\r\n; Buchstabe=Typ;Ordner\r\nC=Festplatte;Laufwerk_C\r\nd=cdrom;CD1\r\nE=CDROM\r\n"
-        "G=Diskette;X\r\nH=Festplatte;/nicht/da\r\n");
+        "G=Diskette;X\r\nH=Festplatte;/nicht/da\r\nI=Wechsellaufwerk;USB\r\n");
   mkdir("Laufwerk_C");
   mkdir("CD1");
   struct Row {
@@ -21,10 +21,10 @@ TEST_F(Drives, TypesAndFoldersFromTheDriveMap) {
     DriveType type;
   };
   const Row rows[] = {
-      {"C:\\", DriveType::Fixed},     {"c:", DriveType::Fixed},      {"D:\\", DriveType::CdRom},
-      {"D:/", DriveType::CdRom},      {"E:\\", DriveType::CdRom},    {"F:\\", DriveType::NoRootDir},
-      {"G:\\", DriveType::NoRootDir}, {"H:\\", DriveType::Fixed},    {"C:\\x", DriveType::NoRootDir},
-      {"", DriveType::NoRootDir},     {"1:\\", DriveType::NoRootDir}};
+      {"C:\\", DriveType::Fixed},     {"c:", DriveType::Fixed},       {"D:\\", DriveType::CdRom},
+      {"D:/", DriveType::CdRom},      {"E:\\", DriveType::CdRom},     {"F:\\", DriveType::NoRootDir},
+      {"G:\\", DriveType::NoRootDir}, {"H:\\", DriveType::Fixed},     {"C:\\x", DriveType::NoRootDir},
+      {"", DriveType::NoRootDir},     {"1:\\", DriveType::NoRootDir}, {"i:", DriveType::Removable}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.root);
     EXPECT_EQ(driveType(r.root), r.type);
@@ -32,9 +32,10 @@ TEST_F(Drives, TypesAndFoldersFromTheDriveMap) {
   EXPECT_EQ(driveFolder(u'd'), path("CD1"));
   EXPECT_EQ(driveFolder(u'E'), QString());
   const QList<Drive> all = drives();
-  ASSERT_EQ(all.size(), 4);
+  ASSERT_EQ(all.size(), 5);
   EXPECT_EQ(all[0].letter, u'C');
   EXPECT_EQ(all[3].letter, u'H');
+  EXPECT_EQ(all[4].folder, path("USB"));
 }
 
 TEST_F(Drives, CIsTheHomeFolderWithoutAnEntry) {

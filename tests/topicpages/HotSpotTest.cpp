@@ -358,7 +358,8 @@ TEST_F(HotSpotVerweisTest, ArticleLinksOutsideTheSectionAskAndOnlyYesLeavesThePa
       EXPECT_TRUE(Seite().Visible());
       EXPECT_EQ(RS_Hotspot_Seite->source(), QStringLiteral("TS_Wald"));
     }
-    Testumgebung_Zuruecksetzen();
+    plat::Form::discardAll();
+    Variablen_Zuruecksetzen();
   }
 }
 
@@ -381,7 +382,8 @@ TEST_F(HotSpotVerweisTest, AHistoryRowOpensItsOwnPage) {
     s.Submenu_MouseDown(1, 0, 5, (f.zeile + 0.5) * Submenu_Zeilenhoehe);
     EXPECT_EQ(RS_Hotspot_Seite->source(), QString::fromLatin1(f.tabelle));
     EXPECT_EQ(Verlauf_Position, 2 - f.zeile);
-    Testumgebung_Zuruecksetzen();
+    plat::Form::discardAll();
+    Variablen_Zuruecksetzen();
   }
 }
 

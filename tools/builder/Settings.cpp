@@ -59,7 +59,7 @@ std::vector<std::pair<QString, QString>> defaultSettings() {
 void writeInstallationIni(const QString& folder, const std::vector<std::pair<QString, QString>>& settings) {
   QByteArray text = "[Installation]\r\n";
   for (const auto& [key, value] : settings) text += iniLine(key, value);
-  text += "\r\n[Laufwerke]\r\n; Buchstabe=Art;Ordner  (Art: Festplatte oder CDROM)\r\n";
+  text += "\r\n[Laufwerke]\r\n; Buchstabe=Art;Ordner  (Art: Festplatte, CDROM oder Wechsellaufwerk)\r\n";
   text += iniLine("C", QStringLiteral("Festplatte;") + kHardDiskFolder);
   text += iniLine("D", QStringLiteral("CDROM;") + kDiscFolder);
   const QString path = QDir(folder).filePath(QStringLiteral("Installation.ini"));
