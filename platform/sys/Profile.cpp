@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/core/Error.h"
 #include "platform/sys/Files.h"
@@ -54,6 +53,10 @@ QString getPrivateProfileString(const QString& section, const QString& key, cons
 
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file) {
+  return writePrivateProfileStrings({{section, key, value}}, file);
+}
+
+bool writePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file) {
   const QString path = profileFile(file);
   QByteArray content;
   QFile existing(path);
@@ -66,11 +69,9 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
       return false;
   }
   IniFile ini(content);
-  if (!ini.setValue(section, key, value)) return false;
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(ini.content());
-  return out.commit();
+  for (const ProfileEntry& e : entries)
+    if (!ini.setValue(e.section, e.key, e.value)) return false;
+  return tryStep([&] { writeFile(path, ini.content()); });
 }
 
 QString getProfileString(const QString& section, const QString& key, const QString& defaultValue) {

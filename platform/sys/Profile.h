@@ -7,6 +7,7 @@
 // ~/.wine/drive_c/windows.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace plat {
@@ -29,6 +30,13 @@ QString getPrivateProfileString(const QString& section, const QString& key, cons
 // False when the file cannot be written (the Windows call's 0).
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
+
+struct ProfileEntry {
+  QString section, key, value;
+};
+// Sets every value in one write of the file, so that the file holds either
+// all of them or, when it cannot be written (false), none.
+bool writePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file);
 
 // The same on WIN.INI of the Windows folder.
 QString getProfileString(const QString& section, const QString& key, const QString& defaultValue);

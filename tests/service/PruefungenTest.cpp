@@ -1,7 +1,10 @@
 // The checks of the service program: the system check with its backups and
 // repairs of WIN.INI and SYSTEM.INI, the INI reader and the diagnosis sheet,
 // the disc detection, the media and link tests, and the media copy.
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,7 +22,9 @@
 #include "platform/sys/Launch.h"
 #include "platform/sys/Profile.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/sys/WriteHooks.h"
 #include "service/Diagnose.h"
+#include "service/MCI_Eintraege.h"
 #include "service/Medientests.h"
 #include "service/Module1.h"
 #include "service/WinINI.h"
@@ -203,6 +208,57 @@ TEST_F(PruefungenTest, ReparaturSichertVorherUndEinZweiterLaufBehaeltDieSicherun
   EXPECT_EQ(Kaesten[0].title, QStringLiteral("Vorgang abgeschlossen"));
 }
 
+// Runs `lauf` in a child process that is killed just before the n-th file it
+// writes takes the place of the old one; false when the run ended first.
+bool Abgebrochen_beim(int n, const std::function<void()>& lauf) {
+  const pid_t Kind = ::fork();
+  if (Kind == 0) {
+    ::alarm(60);  // a child that hangs ends with SIGALRM, which the parent reports
+    int Zaehler = 0;
+    plat::testing::setBeforeReplace([&](const QString&) {
+      if (++Zaehler == n) ::kill(::getpid(), SIGKILL);
+    });
+    lauf();
+    ::_exit(0);
+  }
+  int Status = 0;
+  EXPECT_EQ(::waitpid(Kind, &Status, 0), Kind);
+  EXPECT_TRUE(WIFSIGNALED(Status) ? WTERMSIG(Status) == SIGKILL : WEXITSTATUS(Status) == 0) << Status;
+  return WIFSIGNALED(Status);
+}
+
+TEST_F(PruefungenTest, EinAbgebrochenerLaufLaesstDieSicherungDesOriginalsStehen) {
+  const QByteArray WinFalsch = "[mci extensions]\r\nmp3=foo\r\nmpg=bar\r\nmpeg=baz\r\n";
+  const QByteArray SystemFalsch = "[mci]\r\nwaveaudio=x\r\navivideo=y\r\nMPEGVideo=z\r\n";
+  int Abbrueche = 0;
+  for (int n = 1; n < 20; ++n) {
+    SCOPED_TRACE(n);
+    Schreiben(Win(QStringLiteral("win.ini")), WinFalsch);
+    Schreiben(Win(QStringLiteral("system.ini")), SystemFalsch);
+    QFile::remove(Win(QStringLiteral("WIN_ALT.ini")));
+    QFile::remove(Win(QStringLiteral("SYSTEM_ALT.ini")));
+    if (!Abgebrochen_beim(n, [] { frm_Hauptform_().Cmd_Syscheck_Click(); })) break;
+    ++Abbrueche;
+    // Each file is as it was or wholly repaired.
+    for (bool System_INI : {false, true})
+      EXPECT_TRUE(!MCI_Abweichend(System_INI) ||
+                  Lesen(Win(System_INI ? QStringLiteral("system.ini") : QStringLiteral("win.ini"))) ==
+                      (System_INI ? SystemFalsch : WinFalsch))
+          << System_INI;
+    // The next run finishes the repair and keeps the copies of the originals.
+    Kaesten.clear();
+    frm_Hauptform_().Cmd_Syscheck_Click();
+    EXPECT_EQ(Lesen(Win(QStringLiteral("WIN_ALT.ini"))), WinFalsch);
+    EXPECT_EQ(Lesen(Win(QStringLiteral("SYSTEM_ALT.ini"))), SystemFalsch);
+    EXPECT_FALSE(MCI_Abweichend(false));
+    EXPECT_FALSE(MCI_Abweichend(true));
+    ASSERT_FALSE(Kaesten.isEmpty());
+    EXPECT_EQ(Kaesten.last().title, QStringLiteral("Vorgang abgeschlossen"));
+  }
+  // Two backups and one write of each repaired file.
+  EXPECT_EQ(Abbrueche, 4);
+}
+
 TEST_F(PruefungenTest, SchriftgroesseUndAufloesungGebenHinweise) {
   const struct {
     int b, h;
@@ -258,19 +314,19 @@ TEST_F(PruefungenTest, FehlerFragenObEsWeitergeht) {
   EXPECT_FALSE(Frei(1));
   EXPECT_FALSE(QFile::exists(Win(QStringLiteral("SYSTEM_ALT.ini"))));
 
-  // Yes goes on: the second backup, then each of the three failing writes asks.
+  // Yes goes on: the second backup, then the one write of the three WIN.INI values fails and asks.
   Kaesten.clear();
   f.Cmd_Syscheck_Click();
   QStringList Titel;
   for (const auto& k : Kaesten) Titel << k.title;
-  EXPECT_EQ(Titel, (QStringList{"Fehler", "Fehler", "Fehler", "Fehler", "Vorgang beendet"}));
-  ASSERT_EQ(Kaesten.size(), 5);
+  EXPECT_EQ(Titel, (QStringList{"Fehler", "Fehler", "Vorgang beendet"}));
+  ASSERT_EQ(Kaesten.size(), 3);
   EXPECT_TRUE(
       Kaesten[1].text.startsWith(QStringLiteral("Es trat ein Fehler bei der Korrektur der WIN.INI auf.")));
-  EXPECT_EQ(Kaesten[4].text,
+  EXPECT_EQ(Kaesten[2].text,
             QStringLiteral("Es traten Fehler während der Korrektur auf.\r\nEs wird empfohlen die "
                            "Korrekturen von Hand vorzunehmen."));
-  EXPECT_EQ(Kaesten[4].style, plat::vbOKOnly + plat::vbExclamation);
+  EXPECT_EQ(Kaesten[2].style, plat::vbOKOnly + plat::vbExclamation);
   EXPECT_EQ(Lesen(Win(QStringLiteral("SYSTEM_ALT.ini"))), kSystemIni);
   for (int i : {0, 1, 3}) EXPECT_EQ(Haken(i), 1) << i;
   EXPECT_EQ(Haken(2), 0);
