@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "ServiceTestSupport.h"
 #include "platform/core/Format.h"
@@ -18,6 +19,7 @@
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Clipboard.h"
 #include "platform/sys/Drives.h"
+#include "platform/sys/FolderCopy.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
 #include "platform/sys/Profile.h"
@@ -587,8 +589,23 @@ class KopieTest : public PruefungenTest {
  protected:
   QString Gemountet;
   void TearDown() override {
+    plat::testing::setSpaceLimit(std::nullopt);
+    plat::testing::setBeforeReplace({});
     if (!Gemountet.isEmpty()) ::umount(QFile::encodeName(Gemountet).constData());
     PruefungenTest::TearDown();
+  }
+  // A copy that stopped half-way said why and that it took away what it
+  // added: no disc marker stays behind to send the encyclopedia to an
+  // incomplete tree.
+  void Abbruch_Pruefen() {
+    ASSERT_EQ(Kaesten.size(), 1);
+    EXPECT_TRUE(Kaesten[0].text.startsWith(QStringLiteral("Das Laufwerk C:\\ ist voll.\r\nDie Datei „")))
+        << Kaesten[0].text.toStdString();
+    EXPECT_TRUE(Kaesten[0].text.endsWith(
+        QStringLiteral("Die Dateien, die diese Kopie neu angelegt hatte, wurden wieder entfernt.")))
+        << Kaesten[0].text.toStdString();
+    EXPECT_TRUE(frm_Hauptform_().cmd_StartMedienKopieren->Enabled());
+    EXPECT_TRUE(frm_Hauptform_().Cmd_Schliessen->Enabled());
   }
   // A small RAM disk as drive C:; false when this machine does not allow it.
   bool Kleine_Platte(const char* optionen) {
@@ -633,7 +650,15 @@ TEST_F(KopieTest, KopierseiteZeigtDieFestplattenUndKopiertDieMedien) {
   EXPECT_EQ(f.cmb_drives->Text(), QStringLiteral("C:\\"));
   EXPECT_EQ(f.CDROM_Laufwerke[0], QStringLiteral("D:\\"));
 
+  // The disc markers come last, so that a drive holds them only with the whole tree.
+  QStringList Reihenfolge;
+  plat::testing::setBeforeReplace([&](const QString& p) {
+    Reihenfolge << QDir(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien"))).relativeFilePath(p);
+  });
   f.cmd_StartMedienKopieren_Click();
+  plat::testing::setBeforeReplace({});
+  EXPECT_EQ(Reihenfolge, (QStringList{"Bilder/.versteckt", "Sounds/Test.mp3", "Videos/Test.mpg",
+                                      "Videos/Test.wmv", "CD_0.ID", "CD_1.ID", "CD_2.ID"}));
   EXPECT_EQ(Kopiert(), (QStringList{"Bilder/.versteckt", "CD_0.ID", "CD_1.ID", "CD_2.ID", "Sounds/Test.mp3",
                                     "Videos/Test.mpg", "Videos/Test.wmv"}));
   EXPECT_FALSE(QFileInfo::exists(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/Leer"))));
@@ -690,21 +715,58 @@ TEST_F(KopieTest, EineZuKleinePlatteWirdGemeldet) {
   EXPECT_TRUE(f.cmd_StartMedienKopieren->Enabled());
 }
 
-TEST_F(KopieTest, EineWaehrendDesKopierensVollePlatteWirdGemeldet) {
-  // Room for the bytes of the small files, but not for the pages they take.
+// The room a file takes is counted in whole blocks: the bytes of these
+// small files would fit, the blocks they take would not.
+TEST_F(KopieTest, DerPlatzWirdInGanzenBloeckenGezaehlt) {
   for (int i = 0; i < 40; ++i)
     Schreiben(Inst->Datei(QStringLiteral("CD1/MM_Medien/Texte/t%1.txt").arg(i, 2, 10, QChar(u'0'))),
               QByteArray(100, 't'));
   if (!Kleine_Platte("size=64k")) GTEST_SKIP() << "tmpfs kann hier nicht eingehängt werden";
+  const auto Platz = plat::diskSpace(QStringLiteral("C:\\"));
+  ASSERT_TRUE(Platz);
+  const qint64 Bedarf = plat::treeCopyBytes(QStringLiteral("D:\\MM_Medien"), QStringLiteral("C:\\MM_Medien"));
+  EXPECT_LT(40 * 100, qint64(Platz->freeToCaller));
+  EXPECT_GT(Bedarf, qint64(Platz->freeToCaller));
   frm_Hauptform& f = frm_Hauptform_();
   f.Cmd_Medien_kopieren_Click();
   f.cmd_StartMedienKopieren_Click();
   ASSERT_EQ(Kaesten.size(), 1);
-  EXPECT_TRUE(Kaesten[0].text.startsWith(QStringLiteral("Das Laufwerk C:\\ ist voll.")))
+  EXPECT_TRUE(Kaesten[0].text.startsWith(
+      QStringLiteral("Auf dem Laufwerk C:\\ ist nicht genügend Platz für die Medien frei.")))
       << Kaesten[0].text.toStdString();
-  EXPECT_LT(Kopiert().size(), 40);
+  EXPECT_TRUE(Kopiert().isEmpty());
   EXPECT_TRUE(f.cmd_StartMedienKopieren->Enabled());
-  EXPECT_TRUE(f.Cmd_Schliessen->Enabled());
+}
+
+// Files of an earlier copy stay.
+TEST_F(KopieTest, EineWaehrendDesKopierensVollePlatteLaesstNurDieFruehereKopieZurueck) {
+  Schreiben(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/Sounds/Alt.mp3")), "alt");
+  plat::testing::setSpaceLimit(3 + 3);  // Test.mp3 and Test.mpg, then the disk is full
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Cmd_Medien_kopieren_Click();
+  f.cmd_StartMedienKopieren_Click();
+  plat::testing::setSpaceLimit(std::nullopt);
+  Abbruch_Pruefen();
+  EXPECT_TRUE(Kaesten[0].text.contains(QStringLiteral("„Videos/Test.wmv“"))) << Kaesten[0].text.toStdString();
+  EXPECT_EQ(Kopiert(), QStringList{"Sounds/Alt.mp3"});
+  EXPECT_FALSE(QFileInfo::exists(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/Videos"))));
+}
+
+// The same on a real small disk that another program fills while the copy runs.
+TEST_F(KopieTest, EinePlatteDieSichWaehrendDesKopierensFuelltWirdGemeldet) {
+  Schreiben(Inst->Datei(QStringLiteral("CD1/MM_Medien/Videos/Gross.mpg")), QByteArray(100 * 1024, 'x'));
+  if (!Kleine_Platte("size=256k")) GTEST_SKIP() << "tmpfs kann hier nicht eingehängt werden";
+  const QString Fremd = Inst->Datei(QStringLiteral("Laufwerk_C/fremd.dat"));
+  QTimer::singleShot(0, [&] { Schreiben(Fremd, QByteArray(200 * 1024, 'f')); });
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Cmd_Medien_kopieren_Click();
+  f.cmd_StartMedienKopieren_Click();
+  Abbruch_Pruefen();
+  EXPECT_TRUE(Kaesten[0].text.contains(QStringLiteral("„Videos/Gross.mpg“")))
+      << Kaesten[0].text.toStdString();
+  EXPECT_TRUE(Kopiert().isEmpty()) << Kopiert().join(u' ').toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien"))));
+  EXPECT_EQ(QFileInfo(Fremd).size(), 200 * 1024);
 }
 
 }  // namespace
