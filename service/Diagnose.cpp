@@ -15,6 +15,7 @@ QString Bytes(quint64 n) {
 }
 
 QString Abschnitt(WinINI& ini, const QString& Datei, const QString& Name) {
+  if (Windows_Verzeichnis.isEmpty()) return Kein_Windows_Verzeichnis() + Zeilenumbruch;
   ini.oeffne(Windows_Verzeichnis + Datei);
   const QString Text = ini.findeTag(Name);
   ini.schliesse();
@@ -22,6 +23,12 @@ QString Abschnitt(WinINI& ini, const QString& Datei, const QString& Name) {
 }
 
 }  // namespace
+
+QString Kein_Windows_Verzeichnis() {
+  return QStringLiteral(
+      "In der Datei Installation.ini ist kein Windows-Verzeichnis (Windows_Verzeichnis) "
+      "eingetragen.");
+}
 
 float Schriftgroesse_Prozent() { return float(15.0 / plat::Screen::TwipsPerPixelX() * 100.0); }
 

@@ -67,6 +67,13 @@ void frm_Hauptform::Cmd_Syscheck_Click() {
   };
   const auto Beginnen = [this](int i) { Check1(i)->setEnabled(true); };
   const auto Abhaken = [this](int i) { Check1(i)->setValue(1); };
+  // Without its own Windows folder the check would change files of another installation.
+  if (Windows_Verzeichnis.isEmpty()) {
+    plat::MsgBox(Kein_Windows_Verzeichnis() + Z +
+                     QStringLiteral("Der Systemcheck prüft deshalb nichts und ändert nichts."),
+                 plat::vbOKOnly + plat::vbExclamation, QStringLiteral("Hinweis"));
+    return;
+  }
 
   Beginnen(5);
   if (plat::Screen::TwipsPerPixelX() != 15 || plat::Screen::TwipsPerPixelY() != 15)

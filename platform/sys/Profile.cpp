@@ -13,22 +13,16 @@
 namespace plat {
 
 QString windowsDirectory() {
-  const QString configured = setting(QStringLiteral("Windows_Verzeichnis"), QString());
-  QString folder;
-  if (!configured.trimmed().isEmpty()) {
-    folder = installationFolder(configured.trimmed());
-  } else {
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
-    folder = (prefix.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : prefix) +
-             QStringLiteral("/drive_c/windows");
-  }
-  QString mapped = mapPath(QDir::cleanPath(folder));
+  const QString configured = setting(QStringLiteral("Windows_Verzeichnis"), QString()).trimmed();
+  if (configured.isEmpty()) return {};
+  QString mapped = mapPath(QDir::cleanPath(installationFolder(configured)));
   while (mapped.size() > 1 && mapped.endsWith(u'/')) mapped.chop(1);
   return mapped;
 }
 
 QString systemDirectory() {
   const QString windows = windowsDirectory();
+  if (windows.isEmpty()) return {};
   for (const char* name : {"system32", "system"}) {
     const QString candidate = mapPath(windows + u'/' + QLatin1String(name));
     if (QFileInfo(candidate).isDir()) return candidate;
@@ -37,8 +31,10 @@ QString systemDirectory() {
 }
 
 QString profileFile(const QString& file) {
-  if (!file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':'))
-    return mapPath(windowsDirectory() + u'/' + file);
+  if (!file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':')) {
+    const QString windows = windowsDirectory();
+    return windows.isEmpty() ? QString() : mapPath(windows + u'/' + file);
+  }
   return mapPath(file);
 }
 

@@ -3,8 +3,8 @@
 // section and key names without regard to case, a default for a missing key,
 // and a write that changes only the line of its key (see IniFile.h).
 // The Windows folder is the setting Windows_Verzeichnis (relative to the
-// installation folder); without it $WINEPREFIX/drive_c/windows, else
-// ~/.wine/drive_c/windows.
+// installation folder). Without it there is none: nothing outside the folders
+// that Installation.ini names is read or written.
 #pragma once
 
 #include <QList>
@@ -12,13 +12,16 @@
 
 namespace plat {
 
-// The Windows folder, without a trailing slash (GetWindowsDirectoryA).
+// The Windows folder, without a trailing slash (GetWindowsDirectoryA); empty
+// when Installation.ini names none.
 QString windowsDirectory();
-// Its "system32" or "system" folder, whichever exists, else "system32" (GetSystemDirectoryA).
+// Its "system32" or "system" folder, whichever exists, else "system32"
+// (GetSystemDirectoryA); empty without a Windows folder.
 QString systemDirectory();
 
 // The file a profile function works on: a bare name ("system.ini") lies in
-// the Windows folder; any other name goes through the path mapper.
+// the Windows folder (empty without one, so that it is read as missing and
+// not written); any other name goes through the path mapper.
 QString profileFile(const QString& file);
 
 // The value, or `defaultValue` without its trailing blanks when the file,

@@ -261,6 +261,45 @@ TEST_F(PruefungenTest, EinAbgebrochenerLaufLaesstDieSicherungDesOriginalsStehen)
   EXPECT_EQ(Abbrueche, 4);
 }
 
+// Without the Windows folder in Installation.ini the check and the sheet say
+// so, and nothing outside the installation is written, ~/.wine least of all.
+TEST_F(PruefungenTest, OhneWindowsVerzeichnisWirdNichtsGeaendert) {
+  QByteArray ini = Lesen(Inst->Datei(QStringLiteral("Installation.ini")));
+  const qsizetype Zeile = ini.indexOf("Windows_Verzeichnis=");
+  ASSERT_GE(Zeile, 0);
+  ini.remove(Zeile, ini.indexOf('\n', Zeile) + 1 - Zeile);
+  Schreiben(Inst->Datei(QStringLiteral("Installation.ini")), ini);
+  const QByteArray Heim = qgetenv("HOME");
+  qputenv("HOME", Inst->Datei(QStringLiteral("heim")).toLocal8Bit());
+  const QString Wine = Inst->Datei(QStringLiteral("heim/.wine/drive_c/windows"));
+  const QByteArray WinFalsch = "[mci extensions]\r\nmp3=foo\r\n";
+  Schreiben(Wine + QStringLiteral("/win.ini"), WinFalsch);
+  plat::Form::discardAll();
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Load();
+  EXPECT_EQ(Windows_Verzeichnis, QString());
+  Kaesten.clear();
+  f.Cmd_Syscheck_Click();
+  ASSERT_EQ(Kaesten.size(), 1);
+  EXPECT_EQ(Kaesten[0].title, QStringLiteral("Hinweis"));
+  EXPECT_EQ(Kaesten[0].text, QStringLiteral("In der Datei Installation.ini ist kein Windows-Verzeichnis "
+                                            "(Windows_Verzeichnis) eingetragen.\r\nDer Systemcheck prüft "
+                                            "deshalb nichts und ändert nichts."));
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(Haken(i), 0) << i;
+  const QString Blatt = Diagnoseblatt(QDateTime::currentDateTime());
+  EXPECT_TRUE(
+      Blatt.endsWith(QStringLiteral("2. WIN.INI:\r\nIn der Datei Installation.ini ist kein "
+                                    "Windows-Verzeichnis (Windows_Verzeichnis) eingetragen.\r\n\r\n"
+                                    "3. SYSTEM.INI:\r\nIn der Datei Installation.ini ist kein "
+                                    "Windows-Verzeichnis (Windows_Verzeichnis) eingetragen.\r\n")))
+      << Blatt.toStdString();
+  qputenv("HOME", Heim);
+  EXPECT_EQ(QDir(Wine).entryList(QDir::Files | QDir::Hidden), QStringList{"win.ini"});
+  EXPECT_EQ(Lesen(Wine + QStringLiteral("/win.ini")), WinFalsch);
+  EXPECT_EQ(Lesen(Win(QStringLiteral("win.ini"))), kWinIni);
+  EXPECT_FALSE(QFileInfo::exists(Win(QStringLiteral("WIN_ALT.ini"))));
+}
+
 TEST_F(PruefungenTest, SchriftgroesseUndAufloesungGebenHinweise) {
   const struct {
     int b, h;
