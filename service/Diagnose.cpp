@@ -42,7 +42,7 @@ QString Systeminfo_Ermitteln() {
   return QStringLiteral("   Schriftgrösse:          ") + plat::Str(Schriftgroesse_Prozent()) +
          QStringLiteral(" %") + Z + QStringLiteral("   Auflösung:              ") + plat::Str(Breite) +
          QStringLiteral(" x") + plat::Str(Hoehe) + Z + QStringLiteral("   Farben                   ") +
-         QString::number(plat::displayPaletteSize()) + Z + QStringLiteral("   Phys. Speicher (gesamt)  ") +
+         QString::number(plat::displayColorCount()) + Z + QStringLiteral("   Phys. Speicher (gesamt)  ") +
          Bytes(Speicher.totalPhys) + Z + QStringLiteral("   Phys. Speicher (frei)    ") +
          Bytes(Speicher.availPhys) + Z + QStringLiteral("   Auslagerungsspeicher     ") +
          Bytes(Speicher.totalPageFile) + Z + QStringLiteral("   Auslagerungssp. (frei)   ") +

@@ -382,7 +382,12 @@ TEST_F(PruefungenTest, WinIniLiestEinenAbschnittWieErSteht) {
     const char* Ergebnis;
   } Faelle[] = {
       {"[a]\r\nx=1\r\n[mci]\r\n  w=1 \r\n\r\n; k\r\n[b]\r\ny=2\r\n", "mci", "[mci]\r\n  w=1 \r\n\r\n; k\r\n"},
-      {"[MCI]\r\nw=1\r\n", "mci", ""},
+      // Sections are found as the repair finds them: names without regard to
+      // case, and lines ended by CR LF, LF or CR alone.
+      {"[MCI]\r\nw=1\r\n", "mci", "[MCI]\r\nw=1\r\n"},
+      {"[a]\rx=1\r[MCI Extensions]\rmp3=foo\r\r[b]\r", "mci extensions",
+       "[MCI Extensions]\r\nmp3=foo\r\n\r\n"},
+      {"[mci] ; Treiber\nw=1\n", "mci", "[mci] ; Treiber\r\nw=1\r\n"},
       {"  [mci]  \r\nw=1\r\n", "mci", "[mci]\r\nw=1\r\n"},
       {"[mci]\r\nw=1\r\n  [x]\r\n[mci]\r\nw=2\r\n", "mci", "[mci]\r\nw=1\r\n"},
       {"x=1\r\n[mci]", "mci", "[mci]\r\n"},
@@ -409,7 +414,9 @@ TEST_F(PruefungenTest, DiagnoseblattZeigtSystemUndMultimediaAbschnitte) {
   EXPECT_EQ(Z[3], QStringLiteral("1. System-Informationen:"));
   EXPECT_EQ(Z[4], QStringLiteral("   Schriftgrösse:           100 %"));
   EXPECT_EQ(Z[5], QStringLiteral("   Auflösung:               1024 x 768"));
-  EXPECT_EQ(Z[6], QStringLiteral("   Farben                   0"));
+  // The colours the screen shows, not the size of a palette it does not have.
+  EXPECT_EQ(Z[6], QStringLiteral("   Farben                   %1").arg(plat::displayColorCount()));
+  EXPECT_GE(plat::displayColorCount(), 65536);
   const plat::MemoryStatus m = plat::globalMemoryStatus();
   EXPECT_EQ(Z[7], QStringLiteral("   Phys. Speicher (gesamt)  ") +
                       plat::Format(m.totalPhys, QStringLiteral("#,#")) + QStringLiteral(" Byte"));
@@ -434,6 +441,21 @@ TEST_F(PruefungenTest, DiagnoseblattZeigtSystemUndMultimediaAbschnitte) {
   EXPECT_EQ(Z[18], QStringLiteral("3. SYSTEM.INI:"));
   EXPECT_EQ(Z.mid(19), (QStringList{"[mci]", "waveaudio=mciwave.drv", "avivideo=mciavi.drv",
                                     "MPEGVideo=mciqtz.drv", "sequencer=mciseq.drv", ""}));
+
+  // A WIN.INI with CR line ends and its section in capitals: the sheet shows
+  // the entries that the system check reads.
+  Schreiben(Win(QStringLiteral("win.ini")), "[windows]\rload=\r[MCI Extensions]\rmp3=foo\r");
+  EXPECT_TRUE(
+      Diagnoseblatt(QDateTime::currentDateTime())
+          .contains(QStringLiteral("2. WIN.INI:\r\n[MCI Extensions]\r\nmp3=foo\r\n\r\n3. SYSTEM.INI:")));
+  EXPECT_EQ(plat::getProfileString(QStringLiteral("mci extensions"), QStringLiteral("mp3"), {}),
+            QStringLiteral("foo"));
+}
+
+TEST(Farben, ZweiHochBitsJePunktHoechstens24) {
+  const std::pair<int, qint64> Faelle[] = {{0, 0},      {1, 2},         {4, 16},       {8, 256},
+                                           {16, 65536}, {24, 16777216}, {32, 16777216}};
+  for (const auto& [Bits, Farben] : Faelle) EXPECT_EQ(plat::colorCount(Bits), Farben) << Bits;
 }
 
 TEST_F(PruefungenTest, DiagnoseRahmenErstelltKopiertUndDrucktDasBlatt) {
