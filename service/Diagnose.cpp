@@ -15,6 +15,7 @@ QString Bytes(quint64 n) {
 }
 
 QString Abschnitt(WinINI& ini, const QString& Datei, const QString& Name) {
+  if (Windows_Verzeichnis.isEmpty()) return Kein_Windows_Verzeichnis() + Zeilenumbruch;
   ini.oeffne(Windows_Verzeichnis + Datei);
   const QString Text = ini.findeTag(Name);
   ini.schliesse();
@@ -22,6 +23,12 @@ QString Abschnitt(WinINI& ini, const QString& Datei, const QString& Name) {
 }
 
 }  // namespace
+
+QString Kein_Windows_Verzeichnis() {
+  return QStringLiteral(
+      "In der Datei Installation.ini ist kein Windows-Verzeichnis (Windows_Verzeichnis) "
+      "eingetragen.");
+}
 
 float Schriftgroesse_Prozent() { return float(15.0 / plat::Screen::TwipsPerPixelX() * 100.0); }
 
@@ -35,7 +42,7 @@ QString Systeminfo_Ermitteln() {
   return QStringLiteral("   Schriftgrösse:          ") + plat::Str(Schriftgroesse_Prozent()) +
          QStringLiteral(" %") + Z + QStringLiteral("   Auflösung:              ") + plat::Str(Breite) +
          QStringLiteral(" x") + plat::Str(Hoehe) + Z + QStringLiteral("   Farben                   ") +
-         QString::number(plat::displayPaletteSize()) + Z + QStringLiteral("   Phys. Speicher (gesamt)  ") +
+         QString::number(plat::displayColorCount()) + Z + QStringLiteral("   Phys. Speicher (gesamt)  ") +
          Bytes(Speicher.totalPhys) + Z + QStringLiteral("   Phys. Speicher (frei)    ") +
          Bytes(Speicher.availPhys) + Z + QStringLiteral("   Auslagerungsspeicher     ") +
          Bytes(Speicher.totalPageFile) + Z + QStringLiteral("   Auslagerungssp. (frei)   ") +

@@ -10,6 +10,10 @@
 // column 29. Sets Windows_Verzeichnis.
 QString Systeminfo_Ermitteln();
 
+// What the sheet and the system check say when Installation.ini names no
+// Windows folder: then neither reads nor writes any INI file.
+QString Kein_Windows_Verzeichnis();
+
 // The font size as a percentage of the normal 96 dots per inch.
 float Schriftgroesse_Prozent();
 

@@ -23,10 +23,12 @@ QString MCI_Lesen(const MCI_Eintrag& e) {
                                   : plat::getProfileString(e.Abschnitt, e.Schluessel, Vorgabe));
 }
 
-bool MCI_Schreiben(const MCI_Eintrag& e) {
-  return e.System_INI ? plat::writePrivateProfileString(e.Abschnitt, e.Schluessel, e.Wert,
-                                                        QStringLiteral("system.ini"))
-                      : plat::writeProfileString(e.Abschnitt, e.Schluessel, e.Wert);
+bool MCI_Schreiben(const QList<MCI_Eintrag>& Eintraege) {
+  if (Eintraege.isEmpty()) return true;
+  QList<plat::ProfileEntry> Werte;
+  for (const MCI_Eintrag& e : Eintraege) Werte << plat::ProfileEntry{e.Abschnitt, e.Schluessel, e.Wert};
+  return plat::writePrivateProfileStrings(
+      Werte, Eintraege.first().System_INI ? QStringLiteral("system.ini") : QStringLiteral("win.ini"));
 }
 
 bool MCI_Abweichend(bool System_INI) {

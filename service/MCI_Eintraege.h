@@ -20,7 +20,8 @@ const QList<MCI_Eintrag>& MCI_Eintraege();
 
 // The value as the check compares it: upper case, "C:\" for a missing key.
 QString MCI_Lesen(const MCI_Eintrag& e);
-// Writes the entry's value; false when the file cannot be written.
-bool MCI_Schreiben(const MCI_Eintrag& e);
+// Writes the values of the entries, all of one file, in one write of that
+// file; false when it cannot be written (then none is written).
+bool MCI_Schreiben(const QList<MCI_Eintrag>& Eintraege);
 // Whether any entry of WIN.INI (or of SYSTEM.INI) differs from its accepted value.
 bool MCI_Abweichend(bool System_INI);

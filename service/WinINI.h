@@ -1,21 +1,23 @@
 // Reads one section of an INI file as text, header and lines as they stand,
-// for the diagnosis sheet. One object reads one file at a time, from its start.
+// for the diagnosis sheet. It finds sections as the profile functions do
+// (plat::IniFile: names without regard to case, any line end), so that the
+// sheet shows what the system check reads and repairs.
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+#include "platform/sys/IniFile.h"
 
 class WinINI {
  public:
-  // Opens the file for reading from its start; throws plat::Error when it cannot be read.
+  // Reads the file; throws plat::Error when it cannot be read.
   void oeffne(const QString& iniFile);
-  // The section "[tagName]" read on from the current position: its header and
-  // every line up to the next header, each ending with CR LF; empty when no
-  // line (blanks around it removed) is exactly the header.
+  // The first section "[tagName]": its header (blanks around it removed) and
+  // every line up to the next header, each ending with CR LF; empty when the
+  // file has no such section.
   QString findeTag(const QString& tagName);
   void schliesse();
 
  private:
-  QStringList Zeilen_;
-  qsizetype Position_ = 0;
+  plat::IniFile Datei_;
 };

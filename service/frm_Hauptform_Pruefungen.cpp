@@ -233,7 +233,11 @@ void frm_Hauptform::cmd_StartMedienKopieren_Click() {
   Spalte_Freigeben(false);
   Kopie_Laeuft = true;
   plat::Screen::setMousePointer(plat::vbHourglass);
-  const plat::TreeCopyResult Ergebnis = plat::copyTree(Von, Nach, [] { plat::DoEvents(); });
+  const QString Kopie_entfernt =
+      QStringLiteral("Die Dateien, die diese Kopie neu angelegt hatte, wurden wieder entfernt.");
+  // The disc markers come last: a drive that holds one counts as holding the whole media tree.
+  const plat::TreeCopyResult Ergebnis =
+      plat::copyTree(Von, Nach, {QStringLiteral("CD_*.ID")}, [] { plat::DoEvents(); });
   plat::Screen::setMousePointer(plat::vbDefault);
   Kopie_Laeuft = false;
   Spalte_Freigeben(true);
@@ -246,18 +250,15 @@ void frm_Hauptform::cmd_StartMedienKopieren_Click() {
       break;
     case plat::TreeCopyResult::Status::DiskFull:
       cmd_StartMedienKopieren->setEnabled(true);
-      plat::MsgBox(
-          QStringLiteral("Das Laufwerk %1 ist voll.").arg(Ziel) + Z +
-              QStringLiteral("Die Datei „%1“ konnte nicht mehr kopiert werden; %2 Dateien wurden kopiert.")
-                  .arg(Ergebnis.file)
-                  .arg(Ergebnis.files),
-          plat::vbOKOnly + plat::vbExclamation, QStringLiteral("Service"));
+      plat::MsgBox(QStringLiteral("Das Laufwerk %1 ist voll.").arg(Ziel) + Z +
+                       QStringLiteral("Die Datei „%1“ konnte nicht mehr kopiert werden.").arg(Ergebnis.file) +
+                       Z + Kopie_entfernt,
+                   plat::vbOKOnly + plat::vbExclamation, QStringLiteral("Service"));
       break;
     case plat::TreeCopyResult::Status::Failed:
       cmd_StartMedienKopieren->setEnabled(true);
-      plat::MsgBox(QStringLiteral("Die Datei „%1“ konnte nicht kopiert werden; %2 Dateien wurden kopiert.")
-                       .arg(Ergebnis.file)
-                       .arg(Ergebnis.files),
+      plat::MsgBox(QStringLiteral("Die Datei „%1“ konnte nicht kopiert werden.").arg(Ergebnis.file) + Z +
+                       Kopie_entfernt,
                    plat::vbOKOnly + plat::vbExclamation, QStringLiteral("Service"));
       break;
   }

@@ -38,7 +38,8 @@ QString Fehlertext(Schritt s) {
 // The backup of one file is written before anything of it is changed. An
 // existing backup is kept while the file needs no change, so that a second
 // run does not replace the copy of the original with the repaired file; it
-// is replaced only by a complete new copy.
+// is replaced only by a complete new copy. Since a repair writes its file
+// whole, a file that still needs a change was not written by this program.
 bool Sicherheitskopie(bool System_INI) {
   const QString Original =
       Windows_Verzeichnis + (System_INI ? QStringLiteral("\\system.ini") : QStringLiteral("\\win.ini"));
@@ -66,6 +67,13 @@ void frm_Hauptform::Cmd_Syscheck_Click() {
   };
   const auto Beginnen = [this](int i) { Check1(i)->setEnabled(true); };
   const auto Abhaken = [this](int i) { Check1(i)->setValue(1); };
+  // Without its own Windows folder the check would change files of another installation.
+  if (Windows_Verzeichnis.isEmpty()) {
+    plat::MsgBox(Kein_Windows_Verzeichnis() + Z +
+                     QStringLiteral("Der Systemcheck prüft deshalb nichts und ändert nichts."),
+                 plat::vbOKOnly + plat::vbExclamation, QStringLiteral("Hinweis"));
+    return;
+  }
 
   Beginnen(5);
   if (plat::Screen::TwipsPerPixelX() != 15 || plat::Screen::TwipsPerPixelY() != 15)
@@ -107,12 +115,15 @@ void frm_Hauptform::Cmd_Syscheck_Click() {
     Abhaken(Lesefeld);
     Stand = System_INI ? SYSTEM_Korrektur : WIN_Korrektur;
     Beginnen(Korrekturfeld);
-    for (qsizetype i = 0; i < Eintraege.size(); ++i) {
-      if (Werte[i] == Eintraege[i].Erwartet) continue;
-      bool Geschrieben = false;
-      if (!Ausfuehren([&] { return Geschrieben = MCI_Schreiben(Eintraege[i]); })) return;
-      if (Geschrieben) Abhaken(Korrekturfeld);
-    }
+    // The file is repaired in one write, so that an interrupted run never
+    // leaves it half repaired (which the next run would take for the original).
+    QList<MCI_Eintrag> Falsch;
+    for (qsizetype i = 0; i < Eintraege.size(); ++i)
+      if (Werte[i] != Eintraege[i].Erwartet) Falsch << Eintraege[i];
+    if (Falsch.isEmpty()) continue;
+    bool Geschrieben = false;
+    if (!Ausfuehren([&] { return Geschrieben = MCI_Schreiben(Falsch); })) return;
+    if (Geschrieben) Abhaken(Korrekturfeld);
   }
 
   if (Erfolg)

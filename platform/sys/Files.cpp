@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 
 #include "platform/core/Error.h"
+#include "platform/sys/Drives.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/WriteHooks.h"
 
 namespace plat {
 namespace {
@@ -93,13 +96,113 @@ QByteArray readFile(const QString& path, qint64 maxBytes) {
   return bytes;
 }
 
+namespace {
+
+Error cannotWrite(const QString& path) {
+  return Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(path)),
+               kErrPathFileAccess);
+}
+
+Error diskFull(const QString& path) {
+  return Error(QStringLiteral("Der Datenträger ist voll („%1“).").arg(displayPath(path)), kErrDiskFull);
+}
+
+// The folder of the drive a Windows path starts with, or empty.
+QString driveFolderOf(const QString& path) {
+  if (path.size() < 2 || path[1] != u':' || !path[0].isLetter()) return {};
+  return driveFolder(path[0]);
+}
+
+// The path with every link of its existing part resolved.
+QString realPath(const QString& path) {
+  QString existing = QDir::cleanPath(path), rest;
+  while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+    rest.prepend(u'/' + QFileInfo(existing).fileName());
+    existing = QFileInfo(existing).path();
+  }
+  return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
+
+// Where a write of the path goes: the file itself, or where the link it names
+// leads. A link that leads out of its drive's folder is not followed,
+// whether its target exists or not.
+QString writeTarget(const QString& path, const QString& mapped) {
+  QString target = mapped;
+  for (int depth = 0; QFileInfo(target).isSymLink(); ++depth) {
+    if (depth == 40) throw cannotWrite(path);
+    target = QFileInfo(target).symLinkTarget();
+  }
+  const QString drive = driveFolderOf(path);
+  if (target == mapped || drive.isEmpty()) return target;
+  const QString inside = realPath(drive), real = realPath(target);
+  if (real != inside && !real.startsWith(inside + u'/'))
+    throw Error(QStringLiteral("Die Datei „%1“ ist eine Verknüpfung aus dem Laufwerk hinaus und wird nicht "
+                               "beschrieben.")
+                    .arg(displayPath(path)),
+                kErrPathFileAccess);
+  return target;
+}
+
+// The temporaries of writeFile: hidden, beside their file, named after it.
+const char kTemporarySuffix[] = ".tmp";
+QString temporaryPattern(const QString& target) {
+  const QFileInfo info(target);
+  return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral("~XXXXXX") +
+         QLatin1String(kTemporarySuffix);
+}
+
+// Temporaries of an earlier write of the file that was killed before its end.
+void removeStaleTemporaries(const QString& target) {
+  const QFileInfo info(target);
+  const QRegularExpression ours(QStringLiteral("^\\.") + QRegularExpression::escape(info.fileName()) +
+                                QStringLiteral("~[A-Za-z0-9]{6}\\.tmp$"));
+  const QDir folder(info.path());
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (ours.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+}
+
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool isFull() { return errno == ENOSPC || errno == EDQUOT; }
+
+}  // namespace
+
 void writeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(mapPath(path));
-  // The flush reports a full disk before the file takes the old one's place.
-  if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-      !file.flush() || !file.commit())
-    throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(path)),
-                kFileAccessError);
+  const QString mapped = mapPath(path);
+  if (path.isEmpty() || mapped.isEmpty()) throw cannotWrite(path);
+  const QString target = writeTarget(path, mapped);
+  const QByteArray native = QFile::encodeName(target);
+  struct stat existing {};
+  const bool replaces = ::stat(native.constData(), &existing) == 0;
+  // A file marked read-only is not replaced, though its folder (or root) would let us.
+  if (replaces &&
+      (S_ISDIR(existing.st_mode) || !(existing.st_mode & 0222) || ::access(native.constData(), W_OK) != 0))
+    throw cannotWrite(path);
+  removeStaleTemporaries(target);
+  QByteArray temporary = QFile::encodeName(temporaryPattern(target));
+  const Descriptor out{::mkstemps(temporary.data(), int(sizeof kTemporarySuffix) - 1)};
+  if (out.fd < 0) throw isFull() ? diskFull(path) : cannotWrite(path);
+  // Removes the temporary on every way out but the one that puts it in place.
+  std::unique_ptr<const char, void (*)(const char*)> cleanup(temporary.constData(),
+                                                             [](const char* p) { ::unlink(p); });
+  if (::fchmod(out.fd, replaces ? existing.st_mode & 07777 : newFileMode()) != 0) throw cannotWrite(path);
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qsizetype piece = std::min<qsizetype>(bytes.size() - done, 1 << 20);
+    if (!detail::takeSpace(piece)) throw diskFull(path);
+    const ssize_t n = ::write(out.fd, bytes.constData() + done, size_t(piece));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw isFull() ? diskFull(path) : cannotWrite(path);
+    done += n;
+  }
+  // The data is on the disk before the file takes the old one's place.
+  if (::fsync(out.fd) != 0) throw isFull() ? diskFull(path) : cannotWrite(path);
+  detail::beforeReplace(target);
+  if (::rename(temporary.constData(), native.constData()) != 0) throw cannotWrite(path);
+  cleanup.release();
 }
 
 bool removeFile(const QString& path) {
@@ -141,11 +244,10 @@ void OutputFile::write(const QByteArray& bytes) {
   if (!file_)
     throw Error(QStringLiteral("Die Datei „%1“ ist nicht geöffnet.").arg(displayPath(path_)),
                 kErrPathFileAccess);
+  if (!detail::takeSpace(bytes.size())) throw diskFull(path_);
   if (file_->write(bytes) == bytes.size() && file_->flush()) return;
-  if (file_->error() == QFileDevice::ResourceError)
-    throw Error(QStringLiteral("Der Datenträger ist voll („%1“).").arg(displayPath(path_)), kErrDiskFull);
-  throw Error(QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.").arg(displayPath(path_)),
-              kErrPathFileAccess);
+  if (file_->error() == QFileDevice::ResourceError) throw diskFull(path_);
+  throw cannotWrite(path_);
 }
 
 void OutputFile::close() { file_.reset(); }

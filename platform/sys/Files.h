@@ -36,8 +36,15 @@ std::optional<FileStamp> fileStamp(const QString& path);
 QByteArray readFile(const QString& path, qint64 maxBytes = kMaxTextFileBytes);
 
 // Writes the bytes as the file's whole content, replacing it at once (an
-// earlier content stays whole when writing fails). Throws plat::Error 75 with
-// "Die Datei „<path>“ kann nicht geschrieben werden.".
+// earlier content stays whole when writing fails or the program is killed).
+// The bytes go first into a hidden temporary beside the file
+// (".<name>~XXXXXX.tmp"); one that a killed write left behind is removed by
+// the next write of that name. A read-only file is not replaced. A link is
+// written through, unless the path starts with a drive letter and the link
+// leads out of that drive's folder (whether its target exists or not).
+// Throws plat::Error: kErrDiskFull "Der Datenträger ist voll („<path>“)." when
+// the disk is full, else 75 "Die Datei „<path>“ kann nicht geschrieben werden."
+// (or, for such a link, a text that says so).
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // Deletes the file; true when none is left. A missing file is no error.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -13,8 +14,10 @@ namespace plat {
 // when the copy is complete. False when it cannot be read or written.
 bool copyFile(const QString& source, const QString& target);
 
-// The bytes the regular files below `source` add at `target`: their sizes,
-// less the sizes of the files of the same place that they would replace.
+// The space the regular files below `source` take at `target` as its file
+// system allocates it: each file's size rounded up to whole blocks, one
+// block for each folder still to be made, less the blocks of the files of
+// the same place that they would replace.
 qint64 treeCopyBytes(const QString& source, const QString& target);
 
 struct TreeCopyResult {
@@ -27,10 +30,14 @@ struct TreeCopyResult {
 // Copies every regular file below `source` to the same place below `target`,
 // creating the folders it needs (a folder without files is left out) and
 // replacing files of the same name, read-only and hidden ones included, as
-// xcopy /S /R /H /Y does. Links are not followed. Stops at the first file that
-// fails, reporting a full disk apart from other failures. `between` runs after
-// every piece written, so that the caller can let events run.
-TreeCopyResult copyTree(const QString& source, const QString& target,
+// xcopy /S /R /H /Y does. Links are not followed. Files whose names match one
+// of the wildcard patterns `last` (letter case aside) are copied after all
+// others, so that they stand at the target only once the rest is complete.
+// Stops at the first file that fails, reporting a full disk apart from other
+// failures, and then removes the files and folders this copy created (files
+// it replaced keep their new, complete content). `between` runs after every
+// piece written, so that the caller can let events run.
+TreeCopyResult copyTree(const QString& source, const QString& target, const QStringList& last = {},
                         const std::function<void()>& between = {});
 
 }  // namespace plat

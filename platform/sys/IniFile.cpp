@@ -70,6 +70,15 @@ qsizetype IniFile::findSection(const QString& section) const {
   return -1;
 }
 
+QStringList IniFile::sectionLines(const QString& section) const {
+  QStringList lines;
+  const qsizetype header = findSection(section);
+  if (header < 0) return lines;
+  const qsizetype end = sectionEnd(header);
+  for (qsizetype i = header; i < end; ++i) lines << decode(lines_[i].text);
+  return lines;
+}
+
 qsizetype IniFile::sectionEnd(qsizetype header) const {
   qsizetype i = header + 1;
   while (i < lines_.size() && !sectionName(i)) ++i;

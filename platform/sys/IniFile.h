@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,9 @@ class IniFile {
   // The value of the first matching key of the first matching section, with
   // blanks around it and one pair of enclosing quotes removed; nullopt when absent.
   std::optional<QString> value(const QString& section, const QString& key) const;
+  // The lines of the first matching section as text, its header first, up to
+  // the next header; empty when there is no such section.
+  QStringList sectionLines(const QString& section) const;
   // Every key and value of the first matching section, in file order.
   QList<std::pair<QString, QString>> entries(const QString& section) const;
   // Sets the value: in place when the key exists, else as a new line after the

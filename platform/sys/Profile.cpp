@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/core/Error.h"
 #include "platform/sys/Files.h"
@@ -14,22 +13,16 @@
 namespace plat {
 
 QString windowsDirectory() {
-  const QString configured = setting(QStringLiteral("Windows_Verzeichnis"), QString());
-  QString folder;
-  if (!configured.trimmed().isEmpty()) {
-    folder = installationFolder(configured.trimmed());
-  } else {
-    const QString prefix = qEnvironmentVariable("WINEPREFIX");
-    folder = (prefix.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : prefix) +
-             QStringLiteral("/drive_c/windows");
-  }
-  QString mapped = mapPath(QDir::cleanPath(folder));
+  const QString configured = setting(QStringLiteral("Windows_Verzeichnis"), QString()).trimmed();
+  if (configured.isEmpty()) return {};
+  QString mapped = mapPath(QDir::cleanPath(installationFolder(configured)));
   while (mapped.size() > 1 && mapped.endsWith(u'/')) mapped.chop(1);
   return mapped;
 }
 
 QString systemDirectory() {
   const QString windows = windowsDirectory();
+  if (windows.isEmpty()) return {};
   for (const char* name : {"system32", "system"}) {
     const QString candidate = mapPath(windows + u'/' + QLatin1String(name));
     if (QFileInfo(candidate).isDir()) return candidate;
@@ -38,8 +31,10 @@ QString systemDirectory() {
 }
 
 QString profileFile(const QString& file) {
-  if (!file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':'))
-    return mapPath(windowsDirectory() + u'/' + file);
+  if (!file.contains(u'\\') && !file.contains(u'/') && !file.contains(u':')) {
+    const QString windows = windowsDirectory();
+    return windows.isEmpty() ? QString() : mapPath(windows + u'/' + file);
+  }
   return mapPath(file);
 }
 
@@ -54,6 +49,10 @@ QString getPrivateProfileString(const QString& section, const QString& key, cons
 
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file) {
+  return writePrivateProfileStrings({{section, key, value}}, file);
+}
+
+bool writePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file) {
   const QString path = profileFile(file);
   QByteArray content;
   QFile existing(path);
@@ -66,11 +65,9 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
       return false;
   }
   IniFile ini(content);
-  if (!ini.setValue(section, key, value)) return false;
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  out.write(ini.content());
-  return out.commit();
+  for (const ProfileEntry& e : entries)
+    if (!ini.setValue(e.section, e.key, e.value)) return false;
+  return tryStep([&] { writeFile(path, ini.content()); });
 }
 
 QString getProfileString(const QString& section, const QString& key, const QString& defaultValue) {

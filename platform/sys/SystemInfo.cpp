@@ -1,5 +1,7 @@
 #include "platform/sys/SystemInfo.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <QFile>
@@ -85,10 +87,11 @@ bool internetConnected() {
   return false;
 }
 
-int displayPaletteSize() {
+qint64 colorCount(int bitsPerPixel) { return bitsPerPixel > 0 ? qint64(1) << std::min(bitsPerPixel, 24) : 0; }
+
+qint64 displayColorCount() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  const int depth = screen ? screen->depth() : 0;
-  return depth > 0 && depth <= 8 ? 1 << depth : 0;
+  return colorCount(screen ? screen->depth() : 0);
 }
 
 }  // namespace plat

@@ -30,9 +30,11 @@ struct ProcessorInfo {
 };
 ProcessorInfo systemInfo();
 
-// The palette size of the display (GetDeviceCaps SIZEPALETTE): the colours
-// of a display of at most 8 bits per pixel, 0 for a display without a palette.
-int displayPaletteSize();
+// The number of colours the display shows: 2 to the power of its bits per
+// pixel, of at most 24 (a fourth byte carries no colour); 0 when unknown.
+qint64 displayColorCount();
+// The same for a given number of bits per pixel.
+qint64 colorCount(int bitsPerPixel);
 
 // Whether a network interface other than the loopback is up, running and has an address.
 bool internetConnected();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -42,6 +43,54 @@ Archive openArchive(const QString& path) {
     refuse({}, QStringLiteral("Die Datei ist kein gültiges ZIP-Archiv (%1).").arg(reason));
   }
   return Archive(z);
+}
+
+quint64 little(const QByteArray& b, qsizetype at, int width) {
+  quint64 v = 0;
+  for (int i = width - 1; i >= 0; --i) v = (v << 8) | quint8(b[at + i]);
+  return v;
+}
+
+// The names of the central directory as stored, each of the length the
+// directory gives it: libzip hands out names that end at a NUL byte, so
+// "ok.txt\0../x" would pass as "ok.txt". Refuses an archive whose directory
+// this reading cannot walk.
+QList<QByteArray> storedNames(const QString& path) {
+  QFile f(mapPath(path));
+  const auto broken = [] {
+    refuse({}, QStringLiteral("Das Inhaltsverzeichnis des Archivs ist nicht lesbar."));
+  };
+  if (!f.open(QIODevice::ReadOnly)) broken();
+  const qint64 tailSize = std::min<qint64>(f.size(), 22 + 0xFFFF + 20 + 56);
+  f.seek(f.size() - tailSize);
+  const QByteArray tail = f.read(tailSize);
+  const qsizetype end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4), tail.size() - 22);
+  if (end < 0) broken();
+  quint64 count = little(tail, end + 10, 2), size = little(tail, end + 12, 4),
+          offset = little(tail, end + 16, 4);
+  // ZIP64: the counts stand in the record that the locator before the end record points to.
+  if ((count == 0xFFFF || size == 0xFFFFFFFF || offset == 0xFFFFFFFF) && end >= 20 &&
+      tail.mid(end - 20, 4) == QByteArray("PK\x06\x07", 4)) {
+    f.seek(qint64(little(tail, end - 20 + 8, 8)));
+    const QByteArray record = f.read(56);
+    if (record.size() < 56 || !record.startsWith(QByteArray("PK\x06\x06", 4))) broken();
+    count = little(record, 32, 8);
+    size = little(record, 40, 8);
+    offset = little(record, 48, 8);
+  }
+  if (size > quint64(f.size()) || !f.seek(qint64(offset))) broken();
+  const QByteArray directory = f.read(qint64(size));
+  QList<QByteArray> names;
+  qsizetype at = 0;
+  for (quint64 i = 0; i < count; ++i) {
+    if (at + 46 > directory.size() || directory.mid(at, 4) != QByteArray("PK\x01\x02", 4)) broken();
+    const qsizetype nameLength = qsizetype(little(directory, at + 28, 2));
+    const qsizetype rest = qsizetype(little(directory, at + 30, 2) + little(directory, at + 32, 2));
+    if (at + 46 + nameLength > directory.size()) broken();
+    names << directory.mid(at + 46, nameLength);
+    at += 46 + nameLength + rest;
+  }
+  return names;
 }
 
 void checkName(const QString& name) {
@@ -107,14 +156,19 @@ ZipEntry checkedEntry(zip_t* z, zip_uint64_t i, const ZipLimits& limits) {
   return e;
 }
 
-QList<ZipEntry> entriesOf(zip_t* z, const ZipLimits& limits, QList<zip_uint64_t>* indexes) {
+QList<ZipEntry> entriesOf(zip_t* z, const QString& path, const ZipLimits& limits,
+                          QList<zip_uint64_t>* indexes) {
   const zip_int64_t count = zip_get_num_entries(z, 0);
   if (count > limits.maxEntries) refuse({}, QStringLiteral("Das Archiv enthält zu viele Einträge."));
+  const QList<QByteArray> stored = storedNames(path);
+  if (stored.size() != count)
+    refuse({}, QStringLiteral("Das Inhaltsverzeichnis des Archivs ist nicht lesbar."));
   QList<ZipEntry> entries;
   QSet<QString> names;
   quint64 total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     ZipEntry e = checkedEntry(z, zip_uint64_t(i), limits);
+    if (stored[i].contains('\0')) refuse(e.name, QStringLiteral("Der Name enthält ein Nullzeichen."));
     if (e.name.endsWith(u'/')) continue;  // a folder; its files are unpacked without it
     // Unpacked without folders into a folder whose names ignore case: one file per name.
     const QString key = fileNameOf(e.name).toLower();
@@ -179,7 +233,7 @@ void unpack(zip_t* z, zip_uint64_t index, const ZipEntry& e, const QString& targ
 
 QList<ZipEntry> listZip(const QString& path, const ZipLimits& limits) {
   Archive z = openArchive(path);
-  return entriesOf(z.get(), limits, nullptr);
+  return entriesOf(z.get(), path, limits, nullptr);
 }
 
 QStringList extractZip(const QString& path, const QString& targetFolder, const QStringList& names,
@@ -188,7 +242,7 @@ QStringList extractZip(const QString& path, const QString& targetFolder, const Q
   Archive z = openArchive(path);
   const QString folder = mapPath(targetFolder);
   QList<zip_uint64_t> indexes;
-  const QList<ZipEntry> entries = entriesOf(z.get(), limits, &indexes);
+  const QList<ZipEntry> entries = entriesOf(z.get(), path, limits, &indexes);
   if (!QDir().mkpath(folder))
     throw Error(QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(displayPath(folder)));
   QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".entpacken-XXXXXX")));

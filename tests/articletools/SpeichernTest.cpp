@@ -208,6 +208,39 @@ TEST_F(SpeichernTest, OverwriteYesWithAFailingSaveKeepsTheOldFile) {
   EXPECT_EQ(Lesen(Ziel), QByteArray("alt"));
 }
 
+// A link in the drive that leads out of it is not written through, whether
+// its target exists (the overwrite question comes first) or not.
+TEST_F(SpeichernTest, ALinkOutOfTheDriveIsNotWrittenThrough) {
+  Starten_mit_Artikel();
+  const QString Aussen = folder + QStringLiteral("/aussen.txt"), Fehlt = folder + QStringLiteral("/weg.txt");
+  QFile f(Aussen);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("fremd");
+  f.close();
+  const struct {
+    QString Ziel;
+    QStringList Kaesten;
+  } Faelle[] = {{Fehlt, {"Dateifehler"}}, {Aussen, {"Datei existiert", "Dateifehler"}}};
+  for (const auto& Fall : Faelle) {
+    SCOPED_TRACE(Fall.Ziel.toStdString());
+    const QString Link = Laufwerk_C() + QStringLiteral("/Zürich.TXT");
+    QFile::remove(Link);
+    ASSERT_TRUE(QFile::link(Fall.Ziel, Link));
+    Antworten a;
+    a.antwort = plat::vbYes;
+    S().Load();
+    for (int i = 0; i < 3; ++i) S().SD_Extension->fireClick();
+    Speichern();
+    QStringList Titel;
+    for (const auto& k : a.hook.messageBoxes()) Titel << k.title;
+    EXPECT_EQ(Titel, Fall.Kaesten);
+    EXPECT_TRUE(S().isLoaded());
+    S().Unload();
+  }
+  EXPECT_EQ(Lesen(Aussen), QByteArray("fremd"));
+  EXPECT_FALSE(QFileInfo::exists(Fehlt));
+}
+
 TEST_F(SpeichernTest, TheShownEditorIsSavedInsteadOfTheArticle) {
   Starten_mit_Artikel();
   frm_Kernbuch& k = frm_Kernbuch_();

@@ -239,6 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                                "ate",
                                                                7));
                       }},
+        Boeses_Archiv{"NullImNamen",
+                      [] {
+                        // Cut at the NUL the name would be the harmless "ok.txt".
+                        QByteArray z = Archiv({{QStringLiteral("update.mdb"), mdb()},
+                                               {QStringLiteral("ok.txtX../x"), QByteArray(10, 'x')}});
+                        return z.replace("ok.txtX../x", QByteArray("ok.txt\0../x", 11));
+                      }},
         Boeses_Archiv{"Verknuepfung",
                       [] {
                         return Archiv({{QStringLiteral("update.mdb"), "/etc/passwd", S_IFLNK | 0777},

@@ -1,12 +1,16 @@
 // The checks of the service program: the system check with its backups and
 // repairs of WIN.INI and SYSTEM.INI, the INI reader and the diagnosis sheet,
 // the disc detection, the media and link tests, and the media copy.
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "ServiceTestSupport.h"
 #include "platform/core/Format.h"
@@ -15,11 +19,14 @@
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Clipboard.h"
 #include "platform/sys/Drives.h"
+#include "platform/sys/FolderCopy.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
 #include "platform/sys/Profile.h"
 #include "platform/sys/SystemInfo.h"
+#include "platform/sys/WriteHooks.h"
 #include "service/Diagnose.h"
+#include "service/MCI_Eintraege.h"
 #include "service/Medientests.h"
 #include "service/Module1.h"
 #include "service/WinINI.h"
@@ -203,6 +210,96 @@ TEST_F(PruefungenTest, ReparaturSichertVorherUndEinZweiterLaufBehaeltDieSicherun
   EXPECT_EQ(Kaesten[0].title, QStringLiteral("Vorgang abgeschlossen"));
 }
 
+// Runs `lauf` in a child process that is killed just before the n-th file it
+// writes takes the place of the old one; false when the run ended first.
+bool Abgebrochen_beim(int n, const std::function<void()>& lauf) {
+  const pid_t Kind = ::fork();
+  if (Kind == 0) {
+    ::alarm(60);  // a child that hangs ends with SIGALRM, which the parent reports
+    int Zaehler = 0;
+    plat::testing::setBeforeReplace([&](const QString&) {
+      if (++Zaehler == n) ::kill(::getpid(), SIGKILL);
+    });
+    lauf();
+    ::_exit(0);
+  }
+  int Status = 0;
+  EXPECT_EQ(::waitpid(Kind, &Status, 0), Kind);
+  EXPECT_TRUE(WIFSIGNALED(Status) ? WTERMSIG(Status) == SIGKILL : WEXITSTATUS(Status) == 0) << Status;
+  return WIFSIGNALED(Status);
+}
+
+TEST_F(PruefungenTest, EinAbgebrochenerLaufLaesstDieSicherungDesOriginalsStehen) {
+  const QByteArray WinFalsch = "[mci extensions]\r\nmp3=foo\r\nmpg=bar\r\nmpeg=baz\r\n";
+  const QByteArray SystemFalsch = "[mci]\r\nwaveaudio=x\r\navivideo=y\r\nMPEGVideo=z\r\n";
+  int Abbrueche = 0;
+  for (int n = 1; n < 20; ++n) {
+    SCOPED_TRACE(n);
+    Schreiben(Win(QStringLiteral("win.ini")), WinFalsch);
+    Schreiben(Win(QStringLiteral("system.ini")), SystemFalsch);
+    QFile::remove(Win(QStringLiteral("WIN_ALT.ini")));
+    QFile::remove(Win(QStringLiteral("SYSTEM_ALT.ini")));
+    if (!Abgebrochen_beim(n, [] { frm_Hauptform_().Cmd_Syscheck_Click(); })) break;
+    ++Abbrueche;
+    // Each file is as it was or wholly repaired.
+    for (bool System_INI : {false, true})
+      EXPECT_TRUE(!MCI_Abweichend(System_INI) ||
+                  Lesen(Win(System_INI ? QStringLiteral("system.ini") : QStringLiteral("win.ini"))) ==
+                      (System_INI ? SystemFalsch : WinFalsch))
+          << System_INI;
+    // The next run finishes the repair and keeps the copies of the originals.
+    Kaesten.clear();
+    frm_Hauptform_().Cmd_Syscheck_Click();
+    EXPECT_EQ(Lesen(Win(QStringLiteral("WIN_ALT.ini"))), WinFalsch);
+    EXPECT_EQ(Lesen(Win(QStringLiteral("SYSTEM_ALT.ini"))), SystemFalsch);
+    EXPECT_FALSE(MCI_Abweichend(false));
+    EXPECT_FALSE(MCI_Abweichend(true));
+    ASSERT_FALSE(Kaesten.isEmpty());
+    EXPECT_EQ(Kaesten.last().title, QStringLiteral("Vorgang abgeschlossen"));
+  }
+  // Two backups and one write of each repaired file.
+  EXPECT_EQ(Abbrueche, 4);
+}
+
+// Without the Windows folder in Installation.ini the check and the sheet say
+// so, and nothing outside the installation is written, ~/.wine least of all.
+TEST_F(PruefungenTest, OhneWindowsVerzeichnisWirdNichtsGeaendert) {
+  QByteArray ini = Lesen(Inst->Datei(QStringLiteral("Installation.ini")));
+  const qsizetype Zeile = ini.indexOf("Windows_Verzeichnis=");
+  ASSERT_GE(Zeile, 0);
+  ini.remove(Zeile, ini.indexOf('\n', Zeile) + 1 - Zeile);
+  Schreiben(Inst->Datei(QStringLiteral("Installation.ini")), ini);
+  const QByteArray Heim = qgetenv("HOME");
+  qputenv("HOME", Inst->Datei(QStringLiteral("heim")).toLocal8Bit());
+  const QString Wine = Inst->Datei(QStringLiteral("heim/.wine/drive_c/windows"));
+  const QByteArray WinFalsch = "[mci extensions]\r\nmp3=foo\r\n";
+  Schreiben(Wine + QStringLiteral("/win.ini"), WinFalsch);
+  plat::Form::discardAll();
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Load();
+  EXPECT_EQ(Windows_Verzeichnis, QString());
+  Kaesten.clear();
+  f.Cmd_Syscheck_Click();
+  ASSERT_EQ(Kaesten.size(), 1);
+  EXPECT_EQ(Kaesten[0].title, QStringLiteral("Hinweis"));
+  EXPECT_EQ(Kaesten[0].text, QStringLiteral("In der Datei Installation.ini ist kein Windows-Verzeichnis "
+                                            "(Windows_Verzeichnis) eingetragen.\r\nDer Systemcheck prüft "
+                                            "deshalb nichts und ändert nichts."));
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(Haken(i), 0) << i;
+  const QString Blatt = Diagnoseblatt(QDateTime::currentDateTime());
+  EXPECT_TRUE(
+      Blatt.endsWith(QStringLiteral("2. WIN.INI:\r\nIn der Datei Installation.ini ist kein "
+                                    "Windows-Verzeichnis (Windows_Verzeichnis) eingetragen.\r\n\r\n"
+                                    "3. SYSTEM.INI:\r\nIn der Datei Installation.ini ist kein "
+                                    "Windows-Verzeichnis (Windows_Verzeichnis) eingetragen.\r\n")))
+      << Blatt.toStdString();
+  qputenv("HOME", Heim);
+  EXPECT_EQ(QDir(Wine).entryList(QDir::Files | QDir::Hidden), QStringList{"win.ini"});
+  EXPECT_EQ(Lesen(Wine + QStringLiteral("/win.ini")), WinFalsch);
+  EXPECT_EQ(Lesen(Win(QStringLiteral("win.ini"))), kWinIni);
+  EXPECT_FALSE(QFileInfo::exists(Win(QStringLiteral("WIN_ALT.ini"))));
+}
+
 TEST_F(PruefungenTest, SchriftgroesseUndAufloesungGebenHinweise) {
   const struct {
     int b, h;
@@ -258,19 +355,19 @@ TEST_F(PruefungenTest, FehlerFragenObEsWeitergeht) {
   EXPECT_FALSE(Frei(1));
   EXPECT_FALSE(QFile::exists(Win(QStringLiteral("SYSTEM_ALT.ini"))));
 
-  // Yes goes on: the second backup, then each of the three failing writes asks.
+  // Yes goes on: the second backup, then the one write of the three WIN.INI values fails and asks.
   Kaesten.clear();
   f.Cmd_Syscheck_Click();
   QStringList Titel;
   for (const auto& k : Kaesten) Titel << k.title;
-  EXPECT_EQ(Titel, (QStringList{"Fehler", "Fehler", "Fehler", "Fehler", "Vorgang beendet"}));
-  ASSERT_EQ(Kaesten.size(), 5);
+  EXPECT_EQ(Titel, (QStringList{"Fehler", "Fehler", "Vorgang beendet"}));
+  ASSERT_EQ(Kaesten.size(), 3);
   EXPECT_TRUE(
       Kaesten[1].text.startsWith(QStringLiteral("Es trat ein Fehler bei der Korrektur der WIN.INI auf.")));
-  EXPECT_EQ(Kaesten[4].text,
+  EXPECT_EQ(Kaesten[2].text,
             QStringLiteral("Es traten Fehler während der Korrektur auf.\r\nEs wird empfohlen die "
                            "Korrekturen von Hand vorzunehmen."));
-  EXPECT_EQ(Kaesten[4].style, plat::vbOKOnly + plat::vbExclamation);
+  EXPECT_EQ(Kaesten[2].style, plat::vbOKOnly + plat::vbExclamation);
   EXPECT_EQ(Lesen(Win(QStringLiteral("SYSTEM_ALT.ini"))), kSystemIni);
   for (int i : {0, 1, 3}) EXPECT_EQ(Haken(i), 1) << i;
   EXPECT_EQ(Haken(2), 0);
@@ -285,7 +382,12 @@ TEST_F(PruefungenTest, WinIniLiestEinenAbschnittWieErSteht) {
     const char* Ergebnis;
   } Faelle[] = {
       {"[a]\r\nx=1\r\n[mci]\r\n  w=1 \r\n\r\n; k\r\n[b]\r\ny=2\r\n", "mci", "[mci]\r\n  w=1 \r\n\r\n; k\r\n"},
-      {"[MCI]\r\nw=1\r\n", "mci", ""},
+      // Sections are found as the repair finds them: names without regard to
+      // case, and lines ended by CR LF, LF or CR alone.
+      {"[MCI]\r\nw=1\r\n", "mci", "[MCI]\r\nw=1\r\n"},
+      {"[a]\rx=1\r[MCI Extensions]\rmp3=foo\r\r[b]\r", "mci extensions",
+       "[MCI Extensions]\r\nmp3=foo\r\n\r\n"},
+      {"[mci] ; Treiber\nw=1\n", "mci", "[mci] ; Treiber\r\nw=1\r\n"},
       {"  [mci]  \r\nw=1\r\n", "mci", "[mci]\r\nw=1\r\n"},
       {"[mci]\r\nw=1\r\n  [x]\r\n[mci]\r\nw=2\r\n", "mci", "[mci]\r\nw=1\r\n"},
       {"x=1\r\n[mci]", "mci", "[mci]\r\n"},
@@ -312,7 +414,9 @@ TEST_F(PruefungenTest, DiagnoseblattZeigtSystemUndMultimediaAbschnitte) {
   EXPECT_EQ(Z[3], QStringLiteral("1. System-Informationen:"));
   EXPECT_EQ(Z[4], QStringLiteral("   Schriftgrösse:           100 %"));
   EXPECT_EQ(Z[5], QStringLiteral("   Auflösung:               1024 x 768"));
-  EXPECT_EQ(Z[6], QStringLiteral("   Farben                   0"));
+  // The colours the screen shows, not the size of a palette it does not have.
+  EXPECT_EQ(Z[6], QStringLiteral("   Farben                   %1").arg(plat::displayColorCount()));
+  EXPECT_GE(plat::displayColorCount(), 65536);
   const plat::MemoryStatus m = plat::globalMemoryStatus();
   EXPECT_EQ(Z[7], QStringLiteral("   Phys. Speicher (gesamt)  ") +
                       plat::Format(m.totalPhys, QStringLiteral("#,#")) + QStringLiteral(" Byte"));
@@ -337,6 +441,21 @@ TEST_F(PruefungenTest, DiagnoseblattZeigtSystemUndMultimediaAbschnitte) {
   EXPECT_EQ(Z[18], QStringLiteral("3. SYSTEM.INI:"));
   EXPECT_EQ(Z.mid(19), (QStringList{"[mci]", "waveaudio=mciwave.drv", "avivideo=mciavi.drv",
                                     "MPEGVideo=mciqtz.drv", "sequencer=mciseq.drv", ""}));
+
+  // A WIN.INI with CR line ends and its section in capitals: the sheet shows
+  // the entries that the system check reads.
+  Schreiben(Win(QStringLiteral("win.ini")), "[windows]\rload=\r[MCI Extensions]\rmp3=foo\r");
+  EXPECT_TRUE(
+      Diagnoseblatt(QDateTime::currentDateTime())
+          .contains(QStringLiteral("2. WIN.INI:\r\n[MCI Extensions]\r\nmp3=foo\r\n\r\n3. SYSTEM.INI:")));
+  EXPECT_EQ(plat::getProfileString(QStringLiteral("mci extensions"), QStringLiteral("mp3"), {}),
+            QStringLiteral("foo"));
+}
+
+TEST(Farben, ZweiHochBitsJePunktHoechstens24) {
+  const std::pair<int, qint64> Faelle[] = {{0, 0},      {1, 2},         {4, 16},       {8, 256},
+                                           {16, 65536}, {24, 16777216}, {32, 16777216}};
+  for (const auto& [Bits, Farben] : Faelle) EXPECT_EQ(plat::colorCount(Bits), Farben) << Bits;
 }
 
 TEST_F(PruefungenTest, DiagnoseRahmenErstelltKopiertUndDrucktDasBlatt) {
@@ -555,8 +674,23 @@ class KopieTest : public PruefungenTest {
  protected:
   QString Gemountet;
   void TearDown() override {
+    plat::testing::setSpaceLimit(std::nullopt);
+    plat::testing::setBeforeReplace({});
     if (!Gemountet.isEmpty()) ::umount(QFile::encodeName(Gemountet).constData());
     PruefungenTest::TearDown();
+  }
+  // A copy that stopped half-way said why and that it took away what it
+  // added: no disc marker stays behind to send the encyclopedia to an
+  // incomplete tree.
+  void Abbruch_Pruefen() {
+    ASSERT_EQ(Kaesten.size(), 1);
+    EXPECT_TRUE(Kaesten[0].text.startsWith(QStringLiteral("Das Laufwerk C:\\ ist voll.\r\nDie Datei „")))
+        << Kaesten[0].text.toStdString();
+    EXPECT_TRUE(Kaesten[0].text.endsWith(
+        QStringLiteral("Die Dateien, die diese Kopie neu angelegt hatte, wurden wieder entfernt.")))
+        << Kaesten[0].text.toStdString();
+    EXPECT_TRUE(frm_Hauptform_().cmd_StartMedienKopieren->Enabled());
+    EXPECT_TRUE(frm_Hauptform_().Cmd_Schliessen->Enabled());
   }
   // A small RAM disk as drive C:; false when this machine does not allow it.
   bool Kleine_Platte(const char* optionen) {
@@ -601,7 +735,15 @@ TEST_F(KopieTest, KopierseiteZeigtDieFestplattenUndKopiertDieMedien) {
   EXPECT_EQ(f.cmb_drives->Text(), QStringLiteral("C:\\"));
   EXPECT_EQ(f.CDROM_Laufwerke[0], QStringLiteral("D:\\"));
 
+  // The disc markers come last, so that a drive holds them only with the whole tree.
+  QStringList Reihenfolge;
+  plat::testing::setBeforeReplace([&](const QString& p) {
+    Reihenfolge << QDir(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien"))).relativeFilePath(p);
+  });
   f.cmd_StartMedienKopieren_Click();
+  plat::testing::setBeforeReplace({});
+  EXPECT_EQ(Reihenfolge, (QStringList{"Bilder/.versteckt", "Sounds/Test.mp3", "Videos/Test.mpg",
+                                      "Videos/Test.wmv", "CD_0.ID", "CD_1.ID", "CD_2.ID"}));
   EXPECT_EQ(Kopiert(), (QStringList{"Bilder/.versteckt", "CD_0.ID", "CD_1.ID", "CD_2.ID", "Sounds/Test.mp3",
                                     "Videos/Test.mpg", "Videos/Test.wmv"}));
   EXPECT_FALSE(QFileInfo::exists(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/Leer"))));
@@ -658,21 +800,58 @@ TEST_F(KopieTest, EineZuKleinePlatteWirdGemeldet) {
   EXPECT_TRUE(f.cmd_StartMedienKopieren->Enabled());
 }
 
-TEST_F(KopieTest, EineWaehrendDesKopierensVollePlatteWirdGemeldet) {
-  // Room for the bytes of the small files, but not for the pages they take.
+// The room a file takes is counted in whole blocks: the bytes of these
+// small files would fit, the blocks they take would not.
+TEST_F(KopieTest, DerPlatzWirdInGanzenBloeckenGezaehlt) {
   for (int i = 0; i < 40; ++i)
     Schreiben(Inst->Datei(QStringLiteral("CD1/MM_Medien/Texte/t%1.txt").arg(i, 2, 10, QChar(u'0'))),
               QByteArray(100, 't'));
   if (!Kleine_Platte("size=64k")) GTEST_SKIP() << "tmpfs kann hier nicht eingehängt werden";
+  const auto Platz = plat::diskSpace(QStringLiteral("C:\\"));
+  ASSERT_TRUE(Platz);
+  const qint64 Bedarf = plat::treeCopyBytes(QStringLiteral("D:\\MM_Medien"), QStringLiteral("C:\\MM_Medien"));
+  EXPECT_LT(40 * 100, qint64(Platz->freeToCaller));
+  EXPECT_GT(Bedarf, qint64(Platz->freeToCaller));
   frm_Hauptform& f = frm_Hauptform_();
   f.Cmd_Medien_kopieren_Click();
   f.cmd_StartMedienKopieren_Click();
   ASSERT_EQ(Kaesten.size(), 1);
-  EXPECT_TRUE(Kaesten[0].text.startsWith(QStringLiteral("Das Laufwerk C:\\ ist voll.")))
+  EXPECT_TRUE(Kaesten[0].text.startsWith(
+      QStringLiteral("Auf dem Laufwerk C:\\ ist nicht genügend Platz für die Medien frei.")))
       << Kaesten[0].text.toStdString();
-  EXPECT_LT(Kopiert().size(), 40);
+  EXPECT_TRUE(Kopiert().isEmpty());
   EXPECT_TRUE(f.cmd_StartMedienKopieren->Enabled());
-  EXPECT_TRUE(f.Cmd_Schliessen->Enabled());
+}
+
+// Files of an earlier copy stay.
+TEST_F(KopieTest, EineWaehrendDesKopierensVollePlatteLaesstNurDieFruehereKopieZurueck) {
+  Schreiben(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/Sounds/Alt.mp3")), "alt");
+  plat::testing::setSpaceLimit(3 + 3);  // Test.mp3 and Test.mpg, then the disk is full
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Cmd_Medien_kopieren_Click();
+  f.cmd_StartMedienKopieren_Click();
+  plat::testing::setSpaceLimit(std::nullopt);
+  Abbruch_Pruefen();
+  EXPECT_TRUE(Kaesten[0].text.contains(QStringLiteral("„Videos/Test.wmv“"))) << Kaesten[0].text.toStdString();
+  EXPECT_EQ(Kopiert(), QStringList{"Sounds/Alt.mp3"});
+  EXPECT_FALSE(QFileInfo::exists(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien/Videos"))));
+}
+
+// The same on a real small disk that another program fills while the copy runs.
+TEST_F(KopieTest, EinePlatteDieSichWaehrendDesKopierensFuelltWirdGemeldet) {
+  Schreiben(Inst->Datei(QStringLiteral("CD1/MM_Medien/Videos/Gross.mpg")), QByteArray(100 * 1024, 'x'));
+  if (!Kleine_Platte("size=256k")) GTEST_SKIP() << "tmpfs kann hier nicht eingehängt werden";
+  const QString Fremd = Inst->Datei(QStringLiteral("Laufwerk_C/fremd.dat"));
+  QTimer::singleShot(0, [&] { Schreiben(Fremd, QByteArray(200 * 1024, 'f')); });
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Cmd_Medien_kopieren_Click();
+  f.cmd_StartMedienKopieren_Click();
+  Abbruch_Pruefen();
+  EXPECT_TRUE(Kaesten[0].text.contains(QStringLiteral("„Videos/Gross.mpg“")))
+      << Kaesten[0].text.toStdString();
+  EXPECT_TRUE(Kopiert().isEmpty()) << Kopiert().join(u' ').toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Inst->Datei(QStringLiteral("Laufwerk_C/MM_Medien"))));
+  EXPECT_EQ(QFileInfo(Fremd).size(), 200 * 1024);
 }
 
 }  // namespace

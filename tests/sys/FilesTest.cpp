@@ -1,10 +1,15 @@
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "SysTestSupport.h"
 #include "platform/core/Error.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/WriteHooks.h"
 
 using namespace plat;
 
@@ -134,6 +139,117 @@ TEST(DataNames, StayInsideTheirFolder) {
     EXPECT_EQ(e.number(), 52);
     EXPECT_EQ(e.text(), QStringLiteral("Der Dateiname „..\\..\\outside.txt“ ist nicht zulässig."));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FileWrites : public Files {
+ protected:
+  void TearDown() override {
+    plat::testing::setSpaceLimit(std::nullopt);
+    plat::testing::setBeforeReplace({});
+    Files::TearDown();
+  }
+  QStringList inFolder(const QString& relative) const {
+    return QDir(path(relative)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  }
+  static std::pair<int, QString> writeError(const QString& p, const QByteArray& bytes) {
+    try {
+      writeFile(p, bytes);
+    } catch (const Error& e) {
+      return {e.number(), e.text()};
+    }
+    return {0, QString()};
+  }
+};
+
+// A write killed just before the new file takes the old one's place leaves
+// the old content whole and a hidden temporary, which the next write of that
+// name removes.
+TEST_F(FileWrites, AKilledWriteKeepsTheOldFileAndTheNextWriteRemovesItsTemporary) {
+  write("Laufwerk_C/Texte/Caesar.DOC", "alt");
+  write("Laufwerk_C/Texte/Caesar.DOC.backup", "des Benutzers");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(30);
+    plat::testing::setBeforeReplace([](const QString&) { ::kill(::getpid(), SIGKILL); });
+    writeFile("C:\\Texte\\Caesar.DOC", "neu");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_EQ(read("Laufwerk_C/Texte/Caesar.DOC"), QByteArray("alt"));
+  const QStringList left = inFolder("Laufwerk_C/Texte");
+  ASSERT_EQ(left.size(), 3) << left.join(u' ').toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.Caesar\\.DOC~\\w{6}\\.tmp$")).match(left[0]).hasMatch())
+      << left[0].toStdString();
+
+  writeFile("C:\\Texte\\Caesar.DOC", "neu");
+  EXPECT_EQ(inFolder("Laufwerk_C/Texte"), (QStringList{"Caesar.DOC", "Caesar.DOC.backup"}));
+  EXPECT_EQ(read("Laufwerk_C/Texte/Caesar.DOC"), QByteArray("neu"));
+  EXPECT_EQ(read("Laufwerk_C/Texte/Caesar.DOC.backup"), QByteArray("des Benutzers"));
+}
+
+TEST_F(FileWrites, KeepsTheModeOfAReplacedFileAndRefusesAReadOnlyOne) {
+  write("Laufwerk_C/skript.sh", "alt");
+  QFile::setPermissions(path("Laufwerk_C/skript.sh"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup);
+  writeFile("C:\\skript.sh", "neu");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(path("Laufwerk_C/skript.sh")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0740u);
+  EXPECT_EQ(read("Laufwerk_C/skript.sh"), QByteArray("neu"));
+  write("Laufwerk_C/fest.txt", "fest");
+  QFile::setPermissions(path("Laufwerk_C/fest.txt"), QFile::ReadOwner);
+  EXPECT_EQ(writeError("C:\\fest.txt", "neu").first, kErrPathFileAccess);
+  EXPECT_EQ(read("Laufwerk_C/fest.txt"), QByteArray("fest"));
+}
+
+// A full disk (here the platform's space limit) fails the write with its own
+// error; the old content stays and no temporary is left.
+TEST_F(FileWrites, AFullDiskKeepsTheOldContent) {
+  write("Laufwerk_C/Notiz.txt", "alt");
+  plat::testing::setSpaceLimit(5);
+  EXPECT_EQ(writeError("C:\\Notiz.txt", "zu lang"),
+            std::make_pair(kErrDiskFull, QStringLiteral("Der Datenträger ist voll („C:\\Notiz.txt“).")));
+  EXPECT_EQ(read("Laufwerk_C/Notiz.txt"), QByteArray("alt"));
+  EXPECT_EQ(inFolder("Laufwerk_C"), (QStringList{"Notiz.txt", "Null.rtf", "Rohr.rtf"}));
+  writeFile("C:\\Notiz.txt", "kurz");
+  EXPECT_EQ(read("Laufwerk_C/Notiz.txt"), QByteArray("kurz"));
+}
+
+// A link is written through while it stays in its drive's folder; one that
+// leads out of it is not followed, whether its target exists or not.
+TEST_F(FileWrites, ALinkOutOfTheDriveIsNotFollowed) {
+  mkdir("Laufwerk_C/Texte");
+  write("Laufwerk_C/Texte/ziel.txt", "ziel");
+  ASSERT_TRUE(QFile::link(QStringLiteral("ziel.txt"), path("Laufwerk_C/Texte/innen.txt")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("../Texte/neu.txt"), path("Laufwerk_C/Texte/innen_neu.txt")));
+  ASSERT_TRUE(QFile::link(path("outside.txt"), path("Laufwerk_C/Texte/aussen.txt")));
+  ASSERT_TRUE(QFile::link(path("weg.txt"), path("Laufwerk_C/Texte/Caesar.DOC")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("../../fort.txt"), path("Laufwerk_C/Texte/relativ.txt")));
+
+  writeFile("C:\\Texte\\innen.txt", "innen");
+  EXPECT_EQ(read("Laufwerk_C/Texte/ziel.txt"), QByteArray("innen"));
+  EXPECT_TRUE(QFileInfo(path("Laufwerk_C/Texte/innen.txt")).isSymLink());
+  writeFile("C:\\Texte\\innen_neu.txt", "neu");
+  EXPECT_EQ(read("Laufwerk_C/Texte/neu.txt"), QByteArray("neu"));
+
+  for (const char* name : {"aussen.txt", "Caesar.DOC", "relativ.txt"}) {
+    SCOPED_TRACE(name);
+    const QString p = QStringLiteral("C:\\Texte\\") + QLatin1String(name);
+    EXPECT_EQ(writeError(p, "text"),
+              std::make_pair(kErrPathFileAccess,
+                             QStringLiteral("Die Datei „%1“ ist eine Verknüpfung aus dem Laufwerk hinaus "
+                                            "und wird nicht beschrieben.")
+                                 .arg(p)));
+  }
+  EXPECT_EQ(read("outside.txt"), QByteArray("geheim"));
+  EXPECT_FALSE(QFileInfo::exists(path("weg.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path("fort.txt")));
 }
 
 }  // namespace

@@ -168,16 +168,34 @@ TEST_F(Profiles, SystemFolderIsSystem32OrSystem) {
   EXPECT_EQ(systemDirectory(), path("Windows/System32"));
 }
 
-TEST_F(Profiles, WithoutTheSettingTheWinePrefixHoldsTheWindowsFolder) {
+// Without the setting there is no Windows folder: neither a Wine prefix nor
+// the home folder's ~/.wine stands in, and nothing there is read or written.
+TEST_F(Profiles, WithoutTheSettingThereIsNoWindowsFolder) {
   write("Installation.ini", "[Installation]\r\n");
-  const QByteArray saved = qgetenv("WINEPREFIX");
+  const QByteArray savedPrefix = qgetenv("WINEPREFIX"), savedHome = qgetenv("HOME");
   const bool hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
   qputenv("WINEPREFIX", path("wine").toLocal8Bit());
-  mkdir("wine/drive_c/windows");
-  EXPECT_EQ(windowsDirectory(), path("wine/drive_c/windows"));
-  qunsetenv("WINEPREFIX");
-  EXPECT_EQ(windowsDirectory(), QDir::homePath() + "/.wine/drive_c/windows");
-  if (hadPrefix) qputenv("WINEPREFIX", saved);
+  qputenv("HOME", path("home").toLocal8Bit());
+  const QByteArray ini = "[mci extensions]\r\nmp3=foo\r\n";
+  write("wine/drive_c/windows/win.ini", ini);
+  write("home/.wine/drive_c/windows/win.ini", ini);
+  EXPECT_EQ(windowsDirectory(), QString());
+  EXPECT_EQ(systemDirectory(), QString());
+  EXPECT_EQ(profileFile("win.ini"), QString());
+  EXPECT_EQ(getProfileString("mci extensions", "mp3", "c:\\"), QStringLiteral("c:\\"));
+  EXPECT_FALSE(writeProfileString("mci extensions", "mp3", "MPEGVideo"));
+  EXPECT_FALSE(writePrivateProfileString("mci", "waveaudio", "mciwave.drv", "system.ini"));
+  EXPECT_EQ(read("wine/drive_c/windows/win.ini"), ini);
+  EXPECT_EQ(read("home/.wine/drive_c/windows/win.ini"), ini);
+  EXPECT_FALSE(QFileInfo::exists(path("home/.wine/drive_c/windows/system.ini")));
+  EXPECT_FALSE(QFileInfo::exists(path("wine/drive_c/windows/system.ini")));
+  EXPECT_FALSE(QFileInfo::exists("/win.ini"));
+  EXPECT_FALSE(QFileInfo::exists("/system.ini"));
+  qputenv("HOME", savedHome);
+  if (hadPrefix)
+    qputenv("WINEPREFIX", savedPrefix);
+  else
+    qunsetenv("WINEPREFIX");
 }
 
 }  // namespace

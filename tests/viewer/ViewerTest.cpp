@@ -17,13 +17,15 @@
 #include "platform/sys/Installation.h"
 #include "tools/builder/Installation.h"
 #include "tools/viewer/ViewerObject.h"
+#include "tools/viewer/ViewerRun.h"
 
 namespace {
 
 class ViewerTest : public ::testing::Test {
  protected:
   QTemporaryDir temp;
-  QString folder = temp.filePath(QStringLiteral("inst"));
+  // A ";" in the installation folder, as the title may hold one too.
+  QString folder = temp.filePath(QStringLiteral("in;st"));
 
   void SetUp() override {
     tools::InstallationBuilder b(folder, tools::Content::SettingsOnly);
@@ -62,7 +64,8 @@ TEST_P(ViewerObjectCases, ReadsTitleAndMapsThePath) {
   Auftrag(QString(f.zeile).replace(QStringLiteral("{inst}"), folder));
   const tools::viewer::ViewerObject o = tools::viewer::readViewerObject(folder);
   if (f.datei.isEmpty()) {
-    EXPECT_TRUE(o.error.contains(f.meldung)) << o.error.toStdString();
+    EXPECT_TRUE(o.error.contains(QString(f.meldung).replace(QStringLiteral("{inst}"), folder)))
+        << o.error.toStdString();
     EXPECT_TRUE(o.file.isEmpty());
     return;
   }
@@ -90,12 +93,21 @@ INSTANTIATE_TEST_SUITE_P(
              "Sonne; Mond; Sterne",
              "MM_Medien/3DObjekte/planet.obj",
              {}},
+        Fall{"LaufwerkImTitel",
+             "Reise;D: Mond;{inst}\\MM_Medien\\3DObjekte\\planet.obj",
+             "Reise;D: Mond",
+             "MM_Medien/3DObjekte/planet.obj",
+             {}},
         Fall{"ZeilenendeDanach",
              "Planet;{inst}\\MM_Medien\\3DObjekte\\planet.obj\r\n",
              "Planet",
              "MM_Medien/3DObjekte/planet.obj",
              {}},
-        Fall{"ObjektFehlt", "Mars;{inst}\\MM_Medien\\3DObjekte\\mars.obj", {}, {}, "wurde nicht gefunden"},
+        Fall{"ObjektFehlt",
+             "Mars; rot;{inst}\\MM_Medien\\3DObjekte\\mars.obj",
+             {},
+             {},
+             "Das 3D-Objekt „{inst}\\MM_Medien\\3DObjekte\\mars.obj“ wurde nicht gefunden."},
         Fall{"KeinPfad", "Nur ein Titel", {}, {}, "nennt kein 3D-Objekt"},
         Fall{"Verzeichnis", "Ordner;{inst}\\MM_Medien\\3DObjekte", {}, {}, "wurde nicht gefunden"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -103,6 +115,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ViewerTest, AMissingRequestFileIsAnError) {
   const tools::viewer::ViewerObject o = tools::viewer::readViewerObject(folder);
   EXPECT_TRUE(o.error.contains(QStringLiteral("QT_VR.TXT"))) << o.error.toStdString();
+}
+
+// A viewer that ends with an error (a file it cannot show) or crashes is a
+// German message; one the user closes is none. f3d is stood in for by scripts.
+TEST_F(ViewerTest, AViewerThatFailsOnTheFileIsAMessage) {
+  Auftrag(QStringLiteral("Ein Planet;%1\\MM_Medien\\3DObjekte\\planet.obj").arg(folder));
+  const tools::viewer::ViewerObject o = tools::viewer::readViewerObject(folder);
+  ASSERT_TRUE(o.error.isEmpty()) << o.error.toStdString();
+  const auto Betrachter = [&](const char* name, const QByteArray& skript) {
+    const QString p = temp.filePath(QLatin1String(name));
+    schreiben(p, "#!/bin/sh\n" + skript);
+    QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return p;
+  };
+  const QString Meldung = QStringLiteral("Der 3D-Betrachter konnte das 3D-Objekt „%1“ nicht anzeigen.")
+                              .arg(folder + QStringLiteral("\\MM_Medien\\3DObjekte\\planet.obj"));
+  EXPECT_EQ(tools::viewer::runViewer(Betrachter("fehler", "echo 'cannot read' >&2\nexit 1\n"), o, {}),
+            Meldung);
+  EXPECT_EQ(tools::viewer::runViewer(Betrachter("absturz", "kill -9 $$\n"), o, {}), Meldung);
+  EXPECT_EQ(tools::viewer::runViewer(Betrachter("geschlossen", "test -f \"$3\" && exit 0\nexit 3\n"), o, {}),
+            QString());
+  EXPECT_EQ(tools::viewer::runViewer(temp.filePath(QStringLiteral("fehlt")), o, {}),
+            QStringLiteral("Der 3D-Betrachter „%1“ konnte nicht gestartet werden.")
+                .arg(temp.filePath(QStringLiteral("fehlt"))));
 }
 
 // The window search of the encyclopedia finds the viewer by this title.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/core/Ansi.h"
 #include "platform/sys/Paths.h"
@@ -16,6 +17,24 @@ constexpr qint64 kMaxBytes = 64 * 1024;
 
 }  // namespace
 
+namespace {
+
+// Where the title ends: titles and installation folders may both hold ";".
+// The path begins with a drive letter and colon or a separator; of the ";"
+// before such a start the first whose path names a file wins, else the
+// first; without any, the last ";".
+qsizetype titleEnd(const QString& line) {
+  static const QRegularExpression pathStart(QStringLiteral("^\\s*([A-Za-z]:|[\\\\/])"));
+  QList<qsizetype> candidates;
+  for (qsizetype i = line.indexOf(u';'); i >= 0; i = line.indexOf(u';', i + 1))
+    if (pathStart.match(line.mid(i + 1)).hasMatch()) candidates << i;
+  for (const qsizetype cut : candidates)
+    if (QFileInfo(plat::mapPath(line.mid(cut + 1).trimmed())).isFile()) return cut;
+  return candidates.isEmpty() ? line.lastIndexOf(u';') : candidates.first();
+}
+
+}  // namespace
+
 ViewerObject readViewerObject(const QString& folder) {
   ViewerObject o;
   const QString name = QDir(folder).filePath(QStringLiteral("QT_VR.TXT"));
@@ -25,7 +44,7 @@ ViewerObject readViewerObject(const QString& folder) {
     return o;
   }
   const QString line = plat::fromAnsi(f.readAll()).section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-  const int cut = int(line.lastIndexOf(QLatin1Char(';')));
+  const qsizetype cut = titleEnd(line);
   if (cut < 0 || line.mid(cut + 1).trimmed().isEmpty()) {
     o.error = QStringLiteral("Die Datei „%1“ nennt kein 3D-Objekt.").arg(QDir::toNativeSeparators(name));
     return o;

@@ -14,8 +14,9 @@ struct ViewerObject {
   QString error;        // a German message when the object cannot be shown
 };
 
-// Reads <folder>/QT_VR.TXT. The path is what follows the last ";" (titles may
-// hold ";"; paths of this installation do not).
+// Reads <folder>/QT_VR.TXT. Title and path may both hold ";": the path is
+// what follows the ";" before a path start (a drive letter and colon, or a
+// separator), the first such whose path names a file when there are several.
 ViewerObject readViewerObject(const QString& folder);
 
 }  // namespace tools::viewer
