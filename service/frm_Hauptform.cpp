@@ -42,6 +42,7 @@ frm_Hauptform::frm_Hauptform() : Form(QStringLiteral("frm_Hauptform")) {
 void frm_Hauptform::Design() {
   setCaption(QStringLiteral("Service-Center"));
   setBorderStyle(1);
+  setShowInTaskbar(true);
   setMinButton(false);
   setMaxButton(false);
   setStartUpPosition(2);
