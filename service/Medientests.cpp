@@ -12,6 +12,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
+#include "platform/sys/Paths.h"
 #include "service/Module1.h"
 #include "service/frm_Hauptform.h"
 #include "service/frm_Multimedia.h"
@@ -97,8 +98,9 @@ QStringList Verbindungsseite(const QString& Name, const QString& Adresse) {
                  QStringLiteral("  Update-Download<BR><BR></FONT>")
           << Schrift.arg(QStringLiteral("3")) + QStringLiteral("><em>")
           << QStringLiteral("<BR>Die Verbindung zur Update-Seite wird aufgebaut.<BR>")
+          // The very file the manual installation opens, as this machine writes its path.
           << QStringLiteral("<I><BR>Bitte speichern Sie die Update Datei unter <B>") + Q +
-                 Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\Update\\")) + Q +
+                 plat::displayPath(Installationsdatei(QStringLiteral("update.zip"))).toHtmlEscaped() + Q +
                  QStringLiteral("</B> auf Ihrer Festplatte ab.<BR></I>")
           << QStringLiteral(
                  "<BR><BR>Sollte Ihr Browser Sie nicht automatisch verbinden, klicken Sie bitte auf "

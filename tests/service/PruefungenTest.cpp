@@ -527,7 +527,11 @@ TEST_F(MedientestTest, LinktestSchreibtDieVerbindungsseiteUndOeffnetSie) {
   EXPECT_TRUE(
       Update.contains(QStringLiteral("Lexikon  Update-Download<BR><BR></FONT>\r\n<FONT COLOR = \"#000000\" "
                                      "SIZE = \"3\" FACE = \"Arial\"><em>\r\n")));
-  EXPECT_TRUE(Update.contains(QStringLiteral("\\Update\\\"</B> auf Ihrer Festplatte ab.<BR></I>")));
+  // It names the file where the manual installation looks for it, as a path of this machine.
+  const QString Archiv = QDir(Inst->Ordner()).filePath(QStringLiteral("update.zip"));
+  EXPECT_TRUE(Update.contains(QStringLiteral("unter <B>\"") + Archiv +
+                              QStringLiteral("\"</B> auf Ihrer Festplatte ab.<BR></I>")))
+      << Update.toStdString();
   EXPECT_TRUE(Update.contains(QStringLiteral("<A HREF = http://x.test/a>manuell verbinden</A>.\r\n")));
   EXPECT_FALSE(Update_Modus);
   Internetseite_Oeffnen(QStringLiteral("Kernbuch"), Adresse);
