@@ -41,15 +41,27 @@ void CD_Suchen(const QString& Ort) {
   }
 }
 
+bool Wiedergabe_Gelungen(int Fehler, const QString& Datei) {
+  if (Fehler == 0) return true;
+  plat::MsgBox(QStringLiteral("Die Testdatei „%1“ kann nicht abgespielt werden.").arg(Datei) + Zeilenumbruch +
+                   plat::mciGetErrorString(Fehler),
+               plat::vbExclamation, QStringLiteral("Medien Fehler"));
+  return false;
+}
+
 void MP3_Abspielen() {
   CD_Suchen(QStringLiteral("CD1:"));
   if (!CD_Gefunden) return;
+  const QString Datei = QStringLiteral("Test.mp3");
   plat::mciSendString(QStringLiteral("close media0"));
-  plat::mciSendString(QStringLiteral("open ") +
-                      plat::mciQuote(CD_Laufwerk + QStringLiteral("\\MM_Medien\\Sounds\\Test.mp3")) +
-                      QStringLiteral(" type mpegvideo alias media0"));
+  if (!Wiedergabe_Gelungen(
+          plat::mciSendString(QStringLiteral("open ") +
+                              plat::mciQuote(CD_Laufwerk + QStringLiteral("\\MM_Medien\\Sounds\\") + Datei) +
+                              QStringLiteral(" type mpegvideo alias media0")),
+          Datei))
+    return;
   plat::DoEvents();
-  plat::mciSendString(QStringLiteral("play media0"));
+  Wiedergabe_Gelungen(plat::mciSendString(QStringLiteral("play media0")), Datei);
 }
 
 namespace {

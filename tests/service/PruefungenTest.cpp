@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "ServiceTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/forms/Forms.h"
+#include "platform/mm/Mci.h"
 #include "platform/mm/RecordingBackend.h"
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Clipboard.h"
@@ -483,6 +485,29 @@ TEST_F(MedientestTest, OhneCdSpieltNichtsUndDasVideofensterBleibtSchwarz) {
   EXPECT_EQ(Texte().size(), 2);
   EXPECT_EQ(Rekorder->openDevices(), 0);
   EXPECT_TRUE(Rekorder->log().isEmpty()) << Rekorder->log().join(u'|').toStdString();
+}
+
+// A test file that cannot be played is named in a message box with the reason.
+TEST_F(MedientestTest, EineNichtAbspielbareTestdateiWirdGemeldet) {
+  const struct {
+    QString Datei;
+    void (frm_Hauptform::*Klick)();
+  } Faelle[] = {{QStringLiteral("Sounds/Test.mp3"), &frm_Hauptform::Cmd_MMMP3_Click},
+                {QStringLiteral("Videos/Test.mpg"), &frm_Hauptform::Cmd_MMAVI_Click},
+                {QStringLiteral("Videos/Test.wmv"), &frm_Hauptform::Cmd_MMWMV_Click}};
+  BeiFenster = [](plat::ModalRequest& r) { r.form->Unload(); };
+  for (const auto& Fall : Faelle) {
+    SCOPED_TRACE(Fall.Datei.toStdString());
+    ASSERT_TRUE(QFile::remove(Inst->Datei(QStringLiteral("CD1/MM_Medien/") + Fall.Datei)));
+    Kaesten.clear();
+    (frm_Hauptform_().*Fall.Klick)();
+    ASSERT_EQ(Kaesten.size(), 2) << Texte().join(u'|').toStdString();
+    EXPECT_EQ(Kaesten[1].title, QStringLiteral("Medien Fehler"));
+    EXPECT_EQ(Kaesten[1].text, QStringLiteral("Die Testdatei „%1“ kann nicht abgespielt werden.\r\n%2")
+                                   .arg(QFileInfo(Fall.Datei).fileName(),
+                                        plat::mciGetErrorString(plat::mcierr::FileNotFound)));
+    EXPECT_EQ(Rekorder->openDevices(), 0);
+  }
 }
 
 TEST_F(MedientestTest, OhneBrowserSagtDerLinktestDass) {
