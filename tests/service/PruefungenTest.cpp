@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "ServiceTestSupport.h"
 #include "platform/core/Format.h"
@@ -485,6 +486,30 @@ TEST_F(MedientestTest, OhneCdSpieltNichtsUndDasVideofensterBleibtSchwarz) {
   EXPECT_EQ(Texte().size(), 2);
   EXPECT_EQ(Rekorder->openDevices(), 0);
   EXPECT_TRUE(Rekorder->log().isEmpty()) << Rekorder->log().join(u'|').toStdString();
+}
+
+TEST_F(PruefungenTest, OhneDruckerWirdDieDiagnoseEinePdfDateiImDokumentenordner) {
+  if (plat::Printer::printerCount() > 0) GTEST_SKIP() << "a printer queue is set up here";
+  QTemporaryDir Konfig;
+  const QString Dokumente = Konfig.filePath(QStringLiteral("Dokumente"));
+  Schreiben(Konfig.filePath(QStringLiteral("user-dirs.dirs")),
+            "XDG_DOCUMENTS_DIR=\"" + Dokumente.toUtf8() + "\"\n");
+  const QByteArray Alt = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", Konfig.path().toUtf8());
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Cmd_Diagnose_Click();
+  // The second printout takes the next free name.
+  f.Cmd_DDrucken_Click();
+  f.Cmd_DDrucken_Click();
+  qputenv("XDG_CONFIG_HOME", Alt);
+  const QString Hinweis = QStringLiteral(
+      "Es ist kein Drucker eingerichtet.\r\nDer Ausdruck wurde als PDF-Datei gespeichert:\r\n");
+  EXPECT_EQ(Texte(),
+            (QStringList{QStringLiteral("Hinweis: ") + Hinweis + Dokumente + "/Service_Diagnose.pdf",
+                         QStringLiteral("Hinweis: ") + Hinweis + Dokumente + "/Service_Diagnose_2.pdf"}));
+  EXPECT_TRUE(Lesen(Dokumente + "/Service_Diagnose.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(Lesen(Dokumente + "/Service_Diagnose_2.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(plat::Printer::outputFile().isEmpty());
 }
 
 // A test file that cannot be played is named in a message box with the reason.
