@@ -3,12 +3,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "articletools/Druckausgabe.h"
 #include "articletools/Flagge.h"
 #include "articletools/frm_Referate_Assistent.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/mod_Funktionen.h"
 #include "platform/core/Variant.h"
+#include "platform/richtext/PrintTarget.h"
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Installation.h"
 #include "shell/Dialogentwurf.h"
@@ -174,7 +174,7 @@ void frm_Drucken::btn_Seite_Zurueck_MouseDown() {
 // Every page with its footer, a new printer page between them. A failure is
 // told once and the job is dropped; success without a printer names the PDF.
 void frm_Drucken::btn_Drucken_MouseDown() {
-  const Druckziel Ziel;
+  const plat::PrintTarget Ziel(QStringLiteral("Lexikon_Ausdruck"));
   {
     plat::Printer Drucker;
     try {
@@ -199,11 +199,8 @@ void frm_Drucken::btn_Drucken_MouseDown() {
       return;
     }
   }
-  if (!Ziel.Pdf_Datei().isEmpty())
-    plat::MsgBox(QStringLiteral("Es ist kein Drucker eingerichtet.") + Zeilenumbruch +
-                     QStringLiteral("Der Ausdruck wurde als PDF-Datei gespeichert:") + Zeilenumbruch +
-                     Ziel.Pdf_Datei(),
-                 plat::vbOKOnly + plat::vbInformation, QStringLiteral("Drucken"));
+  if (!Ziel.pdfFile().isEmpty())
+    plat::MsgBox(Ziel.pdfNotice(), plat::vbOKOnly + plat::vbInformation, QStringLiteral("Drucken"));
   Unload();
 }
 

@@ -1,6 +1,5 @@
 #include "articletools/frm_Referate_Assistent.h"
 
-#include "articletools/Druckausgabe.h"
 #include "articletools/Flagge.h"
 #include "articletools/frm_Drucken.h"
 #include "articletools/frm_Info_Ausdruck.h"
@@ -9,8 +8,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
+#include "platform/richtext/PrintTarget.h"
 #include "platform/sys/Files.h"
-
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/frm_Info.h"
@@ -417,7 +416,7 @@ void frm_Referate_Assistent::btn_Referat_Drucken_MouseDown() {
     Hinweis(this, Erst_Zusammensetzen);
     return;
   }
-  if (!Druckziel_vorhanden()) {
+  if (!plat::printTargetAvailable()) {
     Hinweis(this,
             QStringLiteral("Es konnte kein Drucker gefunden werden. Bitte installieren Sie zunächst einen "
                            "Drucker und versuchen Sie es dann erneut."));

@@ -99,6 +99,7 @@ void frm_QuizFrage::Design() {
   Antwort_unter_Zeiger = 0;
   setBorderStyle(0);
   setTitleBar(false);
+  setShowInTaskbar(true);  // a page, which the user switches to
   setStartUpPosition(2);
   setCaption(QStringLiteral("Multimedia Quiz"));
 

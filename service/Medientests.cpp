@@ -12,6 +12,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
+#include "platform/sys/Paths.h"
 #include "service/Module1.h"
 #include "service/frm_Hauptform.h"
 #include "service/frm_Multimedia.h"
@@ -40,15 +41,27 @@ void CD_Suchen(const QString& Ort) {
   }
 }
 
+bool Wiedergabe_Gelungen(int Fehler, const QString& Datei) {
+  if (Fehler == 0) return true;
+  plat::MsgBox(QStringLiteral("Die Testdatei „%1“ kann nicht abgespielt werden.").arg(Datei) + Zeilenumbruch +
+                   plat::mciGetErrorString(Fehler),
+               plat::vbExclamation, QStringLiteral("Medien Fehler"));
+  return false;
+}
+
 void MP3_Abspielen() {
   CD_Suchen(QStringLiteral("CD1:"));
   if (!CD_Gefunden) return;
+  const QString Datei = QStringLiteral("Test.mp3");
   plat::mciSendString(QStringLiteral("close media0"));
-  plat::mciSendString(QStringLiteral("open ") +
-                      plat::mciQuote(CD_Laufwerk + QStringLiteral("\\MM_Medien\\Sounds\\Test.mp3")) +
-                      QStringLiteral(" type mpegvideo alias media0"));
+  if (!Wiedergabe_Gelungen(
+          plat::mciSendString(QStringLiteral("open ") +
+                              plat::mciQuote(CD_Laufwerk + QStringLiteral("\\MM_Medien\\Sounds\\") + Datei) +
+                              QStringLiteral(" type mpegvideo alias media0")),
+          Datei))
+    return;
   plat::DoEvents();
-  plat::mciSendString(QStringLiteral("play media0"));
+  Wiedergabe_Gelungen(plat::mciSendString(QStringLiteral("play media0")), Datei);
 }
 
 namespace {
@@ -97,8 +110,9 @@ QStringList Verbindungsseite(const QString& Name, const QString& Adresse) {
                  QStringLiteral("  Update-Download<BR><BR></FONT>")
           << Schrift.arg(QStringLiteral("3")) + QStringLiteral("><em>")
           << QStringLiteral("<BR>Die Verbindung zur Update-Seite wird aufgebaut.<BR>")
+          // The very file the manual installation opens, as this machine writes its path.
           << QStringLiteral("<I><BR>Bitte speichern Sie die Update Datei unter <B>") + Q +
-                 Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\Update\\")) + Q +
+                 plat::displayPath(Installationsdatei(QStringLiteral("update.zip"))).toHtmlEscaped() + Q +
                  QStringLiteral("</B> auf Ihrer Festplatte ab.<BR></I>")
           << QStringLiteral(
                  "<BR><BR>Sollte Ihr Browser Sie nicht automatisch verbinden, klicken Sie bitte auf "

@@ -10,6 +10,10 @@
 // CD_Gefunden and, when found, CD_Laufwerk ("D:"), and says so in a message box.
 void CD_Suchen(const QString& Ort);
 
+// True for an MCI result of 0; otherwise says in a message box that the test
+// file cannot be played, and why, and gives false.
+bool Wiedergabe_Gelungen(int Fehler, const QString& Datei);
+
 void MP3_Abspielen();
 void MPG_Abspielen();
 void WMV_Abspielen();

@@ -38,6 +38,8 @@ void frm_AutoUpdate::Design() {
   setCaption(QStringLiteral("Lexikon AutoUpdate"));
   setBorderStyle(1);
   setTitleBar(false);
+  // It runs in place of the hidden main window, so it is the program's entry in the task bar.
+  setShowInTaskbar(true);
   setControlBox(false);
   setMinButton(false);
   setMaxButton(false);

@@ -42,6 +42,7 @@ frm_Hauptform::frm_Hauptform() : Form(QStringLiteral("frm_Hauptform")) {
 void frm_Hauptform::Design() {
   setCaption(QStringLiteral("Service-Center"));
   setBorderStyle(1);
+  setShowInTaskbar(true);
   setMinButton(false);
   setMaxButton(false);
   setStartUpPosition(2);
@@ -91,14 +92,17 @@ void frm_Hauptform::Design() {
   Schaltflaeche_Entwerfen(Cmd_UpdateStart, QStringLiteral("Manuelle Installation"), 4980, 4320, 1935, 555,
                           Grau);
   Shape2->Move(660, 5040, 6255, 1755);
-  Beschriftung_Entwerfen(Fortschritt_Status, QStringLiteral("Fortschritt der Datenbank-Aktualisierung"), 1260,
-                         5220, 4920, 330, 9.75, true);
-  Beschriftung_Entwerfen(Label1(1), QStringLiteral("0 %"), 1380, 5700, 420, 330, 11.25, false);
-  Shape1->Move(1380, 6000, 4695, 435);
+  // The status takes the area's width and three lines: a failed run adds its reason in a second
+  // line, which may wrap; the scale and the bar lie below it.
+  Beschriftung_Entwerfen(Fortschritt_Status, QStringLiteral("Fortschritt der Datenbank-Aktualisierung"), 720,
+                         5100, 6135, 720, 9.75, true);
+  Fortschritt_Status->setWordWrap(true);
+  Beschriftung_Entwerfen(Label1(1), QStringLiteral("0 %"), 1380, 5820, 420, 330, 11.25, false);
+  Shape1->Move(1380, 6120, 4695, 435);
   Fortschritt->setBackColor(plat::rgb(255, 255, 255));
-  Fortschritt->Move(1440, 6060, 4575, 315);
+  Fortschritt->Move(1440, 6180, 4575, 315);
   Beschriftung_Entwerfen(Prozent, QStringLiteral("0 %"), 1980, 35, 660, 330, 11.25, true);
-  Beschriftung_Entwerfen(Label1(2), QStringLiteral("100 %"), 5460, 5700, 660, 330, 11.25, false);
+  Beschriftung_Entwerfen(Label1(2), QStringLiteral("100 %"), 5460, 5820, 660, 330, 11.25, false);
   Pruefungen_Entwerfen();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/draw/Color.h"
 #include "platform/mm/Mci.h"
+#include "platform/richtext/PrintTarget.h"
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Clipboard.h"
 #include "platform/sys/Drives.h"
@@ -120,7 +121,9 @@ void frm_Hauptform::Cmd_Derneut_Click() { Cmd_Diagnose_Click(); }
 
 void frm_Hauptform::Cmd_Diagnose_in_Clipboard_Click() { plat::setClipboardText(D_DText->Text()); }
 
+// Without a printer queue the sheet goes into a PDF file in the documents folder, which the user is told.
 void frm_Hauptform::Cmd_DDrucken_Click() {
+  const plat::PrintTarget Ziel(QStringLiteral("Service_Diagnose"));
   try {
     plat::Printer Drucker;
     Drucker.setOrientation(plat::Printer::Portrait);
@@ -132,8 +135,9 @@ void frm_Hauptform::Cmd_DDrucken_Click() {
     return;
   }
   plat::DoEvents();
-  plat::MsgBox(QStringLiteral("Die Datei wurde an den Drucker gesendet."), plat::vbOKOnly,
-               QStringLiteral("Hinweis"));
+  plat::MsgBox(Ziel.pdfFile().isEmpty() ? QStringLiteral("Die Datei wurde an den Drucker gesendet.")
+                                        : Ziel.pdfNotice(),
+               plat::vbOKOnly, QStringLiteral("Hinweis"));
 }
 
 // --- the media and link tests ---

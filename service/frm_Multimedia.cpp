@@ -37,16 +37,19 @@ void frm_Multimedia::Abspielen(const QString& Datei) {
   CD_Suchen(QStringLiteral("CD1:"));
   if (!CD_Gefunden) return;
   plat::mciSendString(QStringLiteral("close media0"));
-  plat::mciSendString(QStringLiteral("open ") +
-                      plat::mciQuote(CD_Laufwerk + QStringLiteral("\\MM_Medien\\Videos\\") + Datei) +
-                      QStringLiteral(" type mpegvideo alias media0 style child parent") +
-                      plat::Str(plat::handleOf(Monitor.get())));
+  if (!Wiedergabe_Gelungen(
+          plat::mciSendString(QStringLiteral("open ") +
+                              plat::mciQuote(CD_Laufwerk + QStringLiteral("\\MM_Medien\\Videos\\") + Datei) +
+                              QStringLiteral(" type mpegvideo alias media0 style child parent") +
+                              plat::Str(plat::handleOf(Monitor.get()))),
+          Datei))
+    return;
   plat::DoEvents();
   plat::mciSendString(QStringLiteral("put media0 window at 0 0  ") +
                       QString::number(qRound(Monitor->ScaleWidth())) + u' ' +
                       QString::number(qRound(Monitor->ScaleHeight())));
   plat::DoEvents();
-  plat::mciSendString(QStringLiteral("play media0"));
+  Wiedergabe_Gelungen(plat::mciSendString(QStringLiteral("play media0")), Datei);
 }
 
 void frm_Multimedia::Form_Unload(bool&) { plat::mciSendString(QStringLiteral("close media0")); }

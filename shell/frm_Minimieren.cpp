@@ -43,6 +43,7 @@ void frm_Minimieren::Sitzung_endet() {
 
 void frm_Minimieren::Design() {
   setBorderStyle(2);
+  setShowInTaskbar(true);  // it stands in the task bar for the minimised page
   setCaption(QStringLiteral("Lexikon"));
   setWindowState(plat::vbMaximized);
 }

@@ -42,6 +42,7 @@ frm_Startseite& frm_Startseite_() {
 void frm_Startseite::Design() {
   setBorderStyle(0);
   setTitleBar(false);
+  setShowInTaskbar(true);  // a page, which the user switches to
   setStartUpPosition(2);
   setCaption(QStringLiteral("Lexikon"));
 

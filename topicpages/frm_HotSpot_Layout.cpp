@@ -122,6 +122,7 @@ void frm_HotSpot::Design() {
 
   setBorderStyle(0);
   setTitleBar(false);
+  setShowInTaskbar(true);  // a page, which the user switches to
   setStartUpPosition(2);
   setCaption(QStringLiteral("Lexikon"));
   setFont(surface(), QStringLiteral("Arial"), 9.75);

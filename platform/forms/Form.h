@@ -313,6 +313,9 @@ class Form {
   void setControlBox(bool on);
   void setMinButton(bool on);
   void setMaxButton(bool on);
+  // Whether the window has a task-bar entry; none unless its design gives it
+  // one: the pages a user switches between have one, while dialogs and
+  // windows shown over a page stay out of the task bar.
   void setShowInTaskbar(bool on);
   // Always in front of other windows.
   void setTopMost(bool on);
@@ -407,7 +410,7 @@ class Form {
     bool controlBox = true;
     bool minButton = true;
     bool maxButton = true;
-    bool showInTaskbar = true;
+    bool showInTaskbar = false;
     bool topMost = false;
     int startUpPosition = 0;
     bool keyPreview = false;

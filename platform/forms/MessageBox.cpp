@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/forms/TaskbarHints.h"
 
 namespace plat {
 
@@ -74,6 +76,8 @@ int showBox(const QString& text, int style, const QString& title) {
   }
   const size_t defaultIndex = (style & vbDefaultButton2) && buttons.size() > 1 ? 1 : 0;
   box.setDefaultButton(static_cast<QPushButton*>(answers[defaultIndex].first));
+  // A message box is no window of its own to switch to: it stays out of the task bar.
+  QTimer::singleShot(0, &box, [&box] { keepOutOfTaskbar(&box); });
   box.exec();
   for (const auto& [button, answer] : answers)
     if (box.clickedButton() == button) return answer;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/sys/ErrorTexts.h"
+
 namespace plat {
 
 HttpTransfer::HttpTransfer(QObject* parent)
@@ -74,7 +76,7 @@ void HttpTransfer::onFinished() {
   if (!reply_) return;
   status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError error = reply_->error();
-  const QString errorText = reply_->errorString();
+  const QString errorText = networkErrorText(error);
   reply_->deleteLater();
   reply_ = nullptr;
   if (status_ != 200) {

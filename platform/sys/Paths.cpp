@@ -52,6 +52,9 @@ QString matchInDirectory(const QString& dir, const QString& name) {
   return {};
 }
 
+// Where a drive letter that the drive map lacks leads: nothing can be read or created there.
+const QString kNoDriveRoot = QStringLiteral("/dev/null/");
+
 QString joined(const QString& dir, const QString& name) {
   if (dir.isEmpty()) return name;
   return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
@@ -60,9 +63,9 @@ QString joined(const QString& dir, const QString& name) {
 }  // namespace
 
 QString displayPath(const QString& path) {
-  if (!path.contains(u'\\')) return path;
-  QString shown = path;
-  return shown.replace(u'/', u'\\');
+  const QString mapped = mapPath(path);
+  // A drive the map lacks has no place on this machine: it is named as the program built it.
+  return mapped.startsWith(kNoDriveRoot) ? path : mapped;
 }
 
 QString mapPath(const QString& path) {
@@ -73,7 +76,7 @@ QString mapPath(const QString& path) {
                      (p.size() == 2 || p[2] == u'/');
   if (drive) {
     root = driveFolder(p[0]);
-    if (root.isEmpty()) root = QStringLiteral("/dev/null/") + p[0].toUpper() + u':';
+    if (root.isEmpty()) root = kNoDriveRoot + p[0].toUpper() + u':';
     p.remove(0, 2);
   } else if (p.startsWith(u'/')) {
     root = QStringLiteral("/");

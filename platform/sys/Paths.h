@@ -22,9 +22,10 @@ namespace plat {
 // them the path as they build it.
 QString mapPath(const QString& path);
 
-// A path as a message shows it: in one style, the backslashes of the
-// Windows path it was built as when it has any ("C:/Lexikon\Daten" becomes
-// "C:\Lexikon\Daten"), else as given.
+// A path as a message shows it: as the file system writes it, through the
+// path mapper ("/opt/Lexikon\Support\x.bmp" becomes "/opt/Lexikon/Support/x.bmp",
+// "C:\Support\x.bmp" the file in C:'s folder); a drive letter the drive map
+// lacks stays as given.
 QString displayPath(const QString& path);
 
 }  // namespace plat

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/sys/ErrorTexts.h"
 #include "platform/sys/Paths.h"
 
 namespace plat {
@@ -35,13 +36,7 @@ Archive openArchive(const QString& path) {
                 kZipFileNotFound);
   int code = 0;
   zip_t* z = zip_open(QFile::encodeName(info.filePath()).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (!z) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));
-    zip_error_fini(&error);
-    refuse({}, QStringLiteral("Die Datei ist kein gültiges ZIP-Archiv (%1).").arg(reason));
-  }
+  if (!z) refuse({}, QStringLiteral("Die Datei ist kein gültiges ZIP-Archiv (%1).").arg(zipErrorText(code)));
   return Archive(z);
 }
 

@@ -246,14 +246,15 @@ TEST_F(DbTest, RollbackTakesTheUndoneRowsOutOfOpenRecordsets) {
 }
 
 TEST_F(DbTest, MessagesAreGermanWithOnePathAndQuoteStyle) {
-  // A path built Windows-style on a folder of the disk shows in that style throughout.
+  // A path built Windows-style on a folder of the disk shows as the file system writes it.
   const QString missing = dir.path() + "\\Daten\\fehlt.mdb";
   try {
     Database::open(missing);
     ADD_FAILURE() << "opened";
   } catch (const DbError& e) {
-    EXPECT_EQ(e.text(), QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.")
-                            .arg(QString(dir.path()).replace(u'/', u'\\') + "\\Daten\\fehlt.mdb"));
+    EXPECT_EQ(
+        e.text(),
+        QStringLiteral("Die Datenbankdatei „%1“ wurde nicht gefunden.").arg(dir.path() + "/Daten/fehlt.mdb"));
   }
   try {
     Database::create(path("fehlt/neu.mdb"), QString());

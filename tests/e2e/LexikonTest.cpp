@@ -133,6 +133,31 @@ TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
   EXPECT_EQ(lexikon.exitCode(), 0) << lexikon.readAll().toStdString();
 }
 
+TEST_F(LexikonEndToEnd, OnlyThePageOrItsStandInHasATaskBarEntry) {
+  bauen(false);
+  XSitzung x(1024, 768);
+  ASSERT_TRUE(x.laeuft());
+  x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
+  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
+    return festhalten(x, "start");
+  const QStringList nur_Lexikon{QStringLiteral("Lexikon")};
+
+  // The help window opened on its imprint from the "Hilfe" menu stays out of the task bar.
+  x.klick(540, 131);
+  x.klick(548, 172);
+  if (!XSitzung::warten([&] { return !x.fenster("Hilfe").isEmpty(); })) return festhalten(x, "impressum");
+  EXPECT_EQ(x.fenster_in_der_Leiste().join(u','), nur_Lexikon.join(u','));
+  x.klick(887, 139);
+  if (!XSitzung::warten([&] { return x.fenster("Hilfe").isEmpty(); })) return festhalten(x, "impressum_zu");
+
+  // Minimised, the page leaves the task bar to the window that stands for it.
+  x.klick(990, 131);
+  if (!XSitzung::warten([&] { return !einfarbig(x.bild(), Seite, QColor(255, 255, 247)); }))
+    return festhalten(x, "minimiert");
+  EXPECT_TRUE(XSitzung::warten([&] { return x.fenster_in_der_Leiste() == nur_Lexikon; }))
+      << x.fenster_in_der_Leiste().join(u',').toStdString();
+}
+
 // Below the start page's search and topic groups its dark blue background;
 // the main window has the blank left margin of its article page about there
 // (1024 x 768).

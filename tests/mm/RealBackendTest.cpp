@@ -50,6 +50,16 @@ class RealBackend : public ::testing::Test {
     return process.waitForFinished(30000) && process.exitCode() == 0 && QFileInfo(file).size() > 0;
   }
 
+  // The same test picture as a Windows Media video (WMV 8 in an ASF file), as the sample's WMV test has it.
+  bool makeWmv(const QString& file) const {
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty()) return false;
+    QProcess process;
+    process.start(ffmpeg, {"-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                           "testsrc=duration=1:size=160x120:rate=25", "-c:v", "wmv2", "-f", "asf", file});
+    return process.waitForFinished(30000) && process.exitCode() == 0 && QFileInfo(file).size() > 0;
+  }
+
   QTemporaryDir dir_;
 };
 
@@ -139,6 +149,32 @@ TEST_F(RealBackend, VideoPlaysInAChildOfItsParent) {
   lastFrame.save(testbild::Fotopfad(QStringLiteral("mm_video_frame")));
   ASSERT_EQ(mciSendString("close mediavideo"), 0);
   EXPECT_EQ(container.findChild<QVideoWidget*>(), nullptr);
+}
+
+// The service program's WMV test needs the player to read Windows Media files.
+TEST_F(RealBackend, WindowsMediaVideoPlaysItsFrames) {
+  const QString file = path("Test.wmv");
+  if (!makeWmv(file)) GTEST_SKIP() << "ffmpeg is missing or cannot write WMV here";
+  QWidget container;
+  container.resize(160, 120);
+  container.show();
+  ASSERT_EQ(mciSendString("open " + mciQuote(file) + " type mpegvideo alias mediawmv style child parent " +
+                          QString::number(handleOf(&container))),
+            0);
+  auto* picture = container.findChild<QVideoWidget*>();
+  ASSERT_NE(picture, nullptr);
+  int frames = 0;
+  QImage lastFrame;
+  QObject::connect(picture->videoSink(), &QVideoSink::videoFrameChanged, [&](const QVideoFrame& frame) {
+    ++frames;
+    lastFrame = frame.toImage();
+  });
+  ASSERT_EQ(mciSendString("play mediawmv"), 0);
+  EXPECT_TRUE(QTest::qWaitFor([] { return status("mediawmv", "mode") == "stopped"; }, 15000));
+  EXPECT_GT(frames, 5);
+  EXPECT_EQ(lastFrame.size(), QSize(160, 120));
+  lastFrame.save(testbild::Fotopfad(QStringLiteral("mm_wmv_frame")));
+  EXPECT_EQ(mciSendString("close mediawmv"), 0);
 }
 
 TEST_F(RealBackend, ParentGoingFirstLeavesTheDeviceUsable) {

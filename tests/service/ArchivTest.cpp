@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "ServiceTestSupport.h"
+#include "platform/forms/Label.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/SystemInfo.h"
 #include "service/HttpDownload.h"
@@ -147,6 +148,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  HttpDownload::Nicht_Installiert}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The reason after the status text is German, also where a library reports it.
+TEST_F(ArchivTest, DieGruendeSindDeutsch) {
+  Server.serve(QStringLiteral("/h.zip"), QByteArray(8000, 'h'));
+  Server.serve(QStringLiteral("/n.zip"), HttpServer::Response{404, QByteArray(6000, 'x')});
+  const struct {
+    QString Adresse;
+    QString Grund;
+  } Faelle[] = {
+      {Server.url(QStringLiteral("/h.zip")),
+       QStringLiteral("Die Datei ist kein gültiges ZIP-Archiv (kein ZIP-Archiv).")},
+      {Server.url(QStringLiteral("/n.zip")), QStringLiteral("Der Server antwortet mit dem Status 404.")},
+      {QStringLiteral("http://127.0.0.1:1/update.zip"),
+       QStringLiteral("Die Verbindung ist fehlgeschlagen (der Server hat die Verbindung abgelehnt).")},
+  };
+  for (const auto& Fall : Faelle) {
+    Lauf l(Inst);
+    plat::Label Status;
+    l.Download.init(&l.Inet, 5000, &Status, nullptr, nullptr);
+    l.Herunterladen(Fall.Adresse);
+    EXPECT_TRUE(Status.Caption().endsWith(Zeilenumbruch + Fall.Grund)) << Status.Caption().toStdString();
+  }
+}
 
 TEST_F(ArchivTest, GenauMindestlaengeGehtZurListe) {
   Server.serve(QStringLiteral("/f.zip"), QByteArray(5000, 'h'));

@@ -7,6 +7,7 @@
 
 #include "ServiceTestSupport.h"
 #include "platform/draw/Color.h"
+#include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Launch.h"
@@ -209,6 +210,29 @@ TEST_F(FensterTest, FehlgeschlagenerDownloadGibtDieStartknoepfeFrei) {
   EXPECT_TRUE(f.Fortschritt_Status->Caption().contains(QStringLiteral("404")));
   EXPECT_EQ(Knoepfe(f), (QList<bool>{true, false, true, true, true, true, true, true, true}));
   EXPECT_EQ(Zeilen_Lesen(Inst->Ordner()), Inst->Alte_Zeilen());
+}
+
+// The status of a failed run shows whole, its reason included, above the scale and the bar.
+TEST_F(FensterTest, DerStatusEinesFehlschlagsIstGanzZuLesen) {
+  Starten(QString());
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Show();
+  f.Cmd_Update->fireClick();
+  plat::Label* Status = f.Fortschritt_Status;
+  const int Zeile = plat::TextMetrics(Status->textFont(), 96).lineHeight();
+  for (const QString& Grund :
+       {QStringLiteral("Der Server antwortet mit dem Status 404."),
+        QStringLiteral(
+            "Die Verbindung ist fehlgeschlagen (der Server hat die Verbindung vorzeitig beendet).")}) {
+    Status->setCaption(HttpDownload::fehlerMeldungen[HttpDownload::Download_Fehler] + Zeilenumbruch + Grund);
+    const QStringList Zeilen = Status->shownLines();
+    EXPECT_GE(Zeilen.size(), 2);
+    EXPECT_LE(Zeilen.size() * Zeile, Status->height()) << Zeilen.join(u'|').toStdString();
+    EXPECT_EQ(Zeilen.join(u' ').simplified(), Status->Caption().simplified());
+    EXPECT_LE(Status->geometry().bottom(), f.Label1(1)->geometry().top());
+    EXPECT_LE(Status->geometry().bottom(), f.Shape1->geometry().top());
+  }
+  Bildschirmfoto(f.window(), QStringLiteral("hauptform_update_fehler"));
 }
 
 TEST_F(FensterTest, ManuelleInstallationOhneArchiv) {

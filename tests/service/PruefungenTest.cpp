@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "ServiceTestSupport.h"
 #include "platform/core/Format.h"
 #include "platform/forms/Forms.h"
+#include "platform/mm/Mci.h"
 #include "platform/mm/RecordingBackend.h"
 #include "platform/richtext/Printer.h"
 #include "platform/sys/Clipboard.h"
@@ -618,6 +621,53 @@ TEST_F(MedientestTest, OhneCdSpieltNichtsUndDasVideofensterBleibtSchwarz) {
   EXPECT_TRUE(Rekorder->log().isEmpty()) << Rekorder->log().join(u'|').toStdString();
 }
 
+TEST_F(PruefungenTest, OhneDruckerWirdDieDiagnoseEinePdfDateiImDokumentenordner) {
+  if (plat::Printer::printerCount() > 0) GTEST_SKIP() << "a printer queue is set up here";
+  QTemporaryDir Konfig;
+  const QString Dokumente = Konfig.filePath(QStringLiteral("Dokumente"));
+  Schreiben(Konfig.filePath(QStringLiteral("user-dirs.dirs")),
+            "XDG_DOCUMENTS_DIR=\"" + Dokumente.toUtf8() + "\"\n");
+  const QByteArray Alt = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", Konfig.path().toUtf8());
+  frm_Hauptform& f = frm_Hauptform_();
+  f.Cmd_Diagnose_Click();
+  // The second printout takes the next free name.
+  f.Cmd_DDrucken_Click();
+  f.Cmd_DDrucken_Click();
+  qputenv("XDG_CONFIG_HOME", Alt);
+  const QString Hinweis = QStringLiteral(
+      "Es ist kein Drucker eingerichtet.\r\nDer Ausdruck wurde als PDF-Datei gespeichert:\r\n");
+  EXPECT_EQ(Texte(),
+            (QStringList{QStringLiteral("Hinweis: ") + Hinweis + Dokumente + "/Service_Diagnose.pdf",
+                         QStringLiteral("Hinweis: ") + Hinweis + Dokumente + "/Service_Diagnose_2.pdf"}));
+  EXPECT_TRUE(Lesen(Dokumente + "/Service_Diagnose.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(Lesen(Dokumente + "/Service_Diagnose_2.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(plat::Printer::outputFile().isEmpty());
+}
+
+// A test file that cannot be played is named in a message box with the reason.
+TEST_F(MedientestTest, EineNichtAbspielbareTestdateiWirdGemeldet) {
+  const struct {
+    QString Datei;
+    void (frm_Hauptform::*Klick)();
+  } Faelle[] = {{QStringLiteral("Sounds/Test.mp3"), &frm_Hauptform::Cmd_MMMP3_Click},
+                {QStringLiteral("Videos/Test.mpg"), &frm_Hauptform::Cmd_MMAVI_Click},
+                {QStringLiteral("Videos/Test.wmv"), &frm_Hauptform::Cmd_MMWMV_Click}};
+  BeiFenster = [](plat::ModalRequest& r) { r.form->Unload(); };
+  for (const auto& Fall : Faelle) {
+    SCOPED_TRACE(Fall.Datei.toStdString());
+    ASSERT_TRUE(QFile::remove(Inst->Datei(QStringLiteral("CD1/MM_Medien/") + Fall.Datei)));
+    Kaesten.clear();
+    (frm_Hauptform_().*Fall.Klick)();
+    ASSERT_EQ(Kaesten.size(), 2) << Texte().join(u'|').toStdString();
+    EXPECT_EQ(Kaesten[1].title, QStringLiteral("Medien Fehler"));
+    EXPECT_EQ(Kaesten[1].text, QStringLiteral("Die Testdatei „%1“ kann nicht abgespielt werden.\r\n%2")
+                                   .arg(QFileInfo(Fall.Datei).fileName(),
+                                        plat::mciGetErrorString(plat::mcierr::FileNotFound)));
+    EXPECT_EQ(Rekorder->openDevices(), 0);
+  }
+}
+
 TEST_F(MedientestTest, OhneBrowserSagtDerLinktestDass) {
   plat::BrowserRecorder Keiner(false);
   frm_Hauptform_().Cmd_Internet_Click();
@@ -660,7 +710,11 @@ TEST_F(MedientestTest, LinktestSchreibtDieVerbindungsseiteUndOeffnetSie) {
   EXPECT_TRUE(
       Update.contains(QStringLiteral("Lexikon  Update-Download<BR><BR></FONT>\r\n<FONT COLOR = \"#000000\" "
                                      "SIZE = \"3\" FACE = \"Arial\"><em>\r\n")));
-  EXPECT_TRUE(Update.contains(QStringLiteral("\\Update\\\"</B> auf Ihrer Festplatte ab.<BR></I>")));
+  // It names the file where the manual installation looks for it, as a path of this machine.
+  const QString Archiv = QDir(Inst->Ordner()).filePath(QStringLiteral("update.zip"));
+  EXPECT_TRUE(Update.contains(QStringLiteral("unter <B>\"") + Archiv +
+                              QStringLiteral("\"</B> auf Ihrer Festplatte ab.<BR></I>")))
+      << Update.toStdString();
   EXPECT_TRUE(Update.contains(QStringLiteral("<A HREF = http://x.test/a>manuell verbinden</A>.\r\n")));
   EXPECT_FALSE(Update_Modus);
   Internetseite_Oeffnen(QStringLiteral("Kernbuch"), Adresse);

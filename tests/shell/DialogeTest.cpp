@@ -544,8 +544,8 @@ TEST_F(HilfeProbenTest, NamesFromTheDatabaseReadNothingOutsideOrWithoutEnd) {
   const std::pair<int, QString> Faelle[] = {
       {1, QStringLiteral("Der Dateiname „..\\..\\outside.txt“ ist nicht zulässig.")},
       {2, QStringLiteral("Der Dateiname „/dev/zero“ ist nicht zulässig.")},
-      {3, Keine.arg(QString(Support_Pfad + QStringLiteral("\\null.rtf")).replace(u'/', u'\\'))},
-      {4, Keine.arg(QString(Support_Pfad + QStringLiteral("\\rohr.rtf")).replace(u'/', u'\\'))},
+      {3, Keine.arg(QString(Support_Pfad + QStringLiteral("\\null.rtf")).replace(u'\\', u'/'))},
+      {4, Keine.arg(QString(Support_Pfad + QStringLiteral("\\rohr.rtf")).replace(u'\\', u'/'))},
   };
   // A click's error reaches the user as a message box.
   QStringList Meldungen;

@@ -49,18 +49,22 @@ TEST_F(Files, RefusesWhatIsNoRegularFileOrLeavesTheDrive) {
     int number;
     QString text;
   };
+  const QString Fehlt = QStringLiteral("Die Datei „%1“ wurde nicht gefunden.");
+  const QString Keine = QStringLiteral("„%1“ ist keine gewöhnliche Datei und kann nicht gelesen werden.");
   const Row rows[] = {
-      {"C:\\..\\..\\outside.txt", 53, "Die Datei „C:\\..\\..\\outside.txt“ wurde nicht gefunden."},
-      {"C:\\Fehlt.rtf", 53, "Die Datei „C:\\Fehlt.rtf“ wurde nicht gefunden."},
-      {"", 53, "Die Datei „“ wurde nicht gefunden."},
-      // A program folder joined with a Windows tail is shown in one style.
-      {"/opt/Lexikon\\Support\\oben.bmp", 53,
-       "Die Datei „\\opt\\Lexikon\\Support\\oben.bmp“ wurde nicht gefunden."},
-      {"/dev/zero", 75, "„/dev/zero“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
-      {"C:\\null.rtf", 75, "„C:\\null.rtf“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      // A path is named as the file system writes it: the drive's folder, the names as on disk.
+      {"C:\\..\\..\\outside.txt", 53, Fehlt.arg(path("Laufwerk_C/outside.txt"))},
+      {"C:\\Fehlt.rtf", 53, Fehlt.arg(path("Laufwerk_C/Fehlt.rtf"))},
+      {"", 53, Fehlt.arg(QString())},
+      // A program folder joined with a Windows tail.
+      {"/opt/Lexikon\\Support\\oben.bmp", 53, Fehlt.arg("/opt/Lexikon/Support/oben.bmp")},
+      // A drive the drive map lacks has no path on this machine.
+      {"X:\\Fehlt.rtf", 53, Fehlt.arg("X:\\Fehlt.rtf")},
+      {"/dev/zero", 75, Keine.arg("/dev/zero")},
+      {"C:\\null.rtf", 75, Keine.arg(path("Laufwerk_C/Null.rtf"))},
       // A FIFO without a writer: refused at once instead of waiting for one.
-      {"C:\\rohr.rtf", 75, "„C:\\rohr.rtf“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
-      {"C:\\Support", 75, "„C:\\Support“ ist keine gewöhnliche Datei und kann nicht gelesen werden."},
+      {"C:\\rohr.rtf", 75, Keine.arg(path("Laufwerk_C/Rohr.rtf"))},
+      {"C:\\Support", 75, Keine.arg(path("Laufwerk_C/Support"))},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.in.toStdString());
@@ -73,11 +77,16 @@ TEST_F(Files, RefusesWhatIsNoRegularFileOrLeavesTheDrive) {
 TEST_F(Files, ReadsUpToTheCapAndNoMore) {
   write("Laufwerk_C/zehn.txt", "0123456789");
   EXPECT_EQ(readFile("C:\\zehn.txt", 10), QByteArray("0123456789"));
-  EXPECT_EQ(readError("C:\\zehn.txt", 9),
-            std::make_pair(7, QStringLiteral("Die Datei „C:\\zehn.txt“ ist zu groß (mehr als 0 MB).")));
+  EXPECT_EQ(
+      readError("C:\\zehn.txt", 9),
+      std::make_pair(
+          7, QStringLiteral("Die Datei „%1“ ist zu groß (mehr als 0 MB).").arg(path("Laufwerk_C/zehn.txt"))));
   write("Laufwerk_C/gross.rtf", QByteArray(kMaxTextFileBytes + 1, 'x'));
-  EXPECT_EQ(readError("C:\\gross.rtf"),
-            std::make_pair(7, QStringLiteral("Die Datei „C:\\gross.rtf“ ist zu groß (mehr als 16 MB).")));
+  EXPECT_EQ(
+      readError("C:\\gross.rtf"),
+      std::make_pair(
+          7,
+          QStringLiteral("Die Datei „%1“ ist zu groß (mehr als 16 MB).").arg(path("Laufwerk_C/gross.rtf"))));
   EXPECT_EQ(readFile("C:\\gross.rtf", kMaxPictureFileBytes).size(), kMaxTextFileBytes + 1);
   EXPECT_EQ(kMaxTextFileBytes, 16 << 20);
   EXPECT_EQ(kMaxPictureFileBytes, 64 << 20);
@@ -101,8 +110,8 @@ TEST_F(Files, WritesStampsAndRemovesByWindowsPath) {
     ADD_FAILURE() << "written";
   } catch (const Error& e) {
     EXPECT_EQ(e.number(), 75);
-    EXPECT_EQ(e.text(),
-              QStringLiteral("Die Datei „C:\\Fehlt\\Ordner\\x.txt“ kann nicht geschrieben werden."));
+    EXPECT_EQ(e.text(), QStringLiteral("Die Datei „%1“ kann nicht geschrieben werden.")
+                            .arg(path("Laufwerk_C/Fehlt/Ordner/x.txt")));
   }
 }
 
