@@ -369,6 +369,19 @@ std::u32string LikePattern::literalCharacters() const {
   return prefix;
 }
 
+std::u32string LikePattern::longestLiteral() const {
+  std::u32string longest, run;
+  for (const Item& item : items_) {
+    if (item.kind == Item::Literal) {
+      run.push_back(item.ch);
+      if (run.size() > longest.size()) longest = run;
+    } else {
+      run.clear();
+    }
+  }
+  return longest;
+}
+
 QString LikePattern::literalPrefix() const {
   const std::u32string prefix = literalCharacters();
   return QString::fromUcs4(prefix.data(), qsizetype(prefix.size()));

@@ -74,7 +74,7 @@ const char* const kVerbs[] = {
     "fließt",     "mündet",     "wächst", "blüht",       "lebt",     "ernährt",  "jagt",      "fängt",
     "stieß",      "wies",       "trägt",  "hieß",        "begann",   "endete",   "galt",      "gilt"};
 
-const char* const kDirections[] = {"Nord", "Süd", "Ost", "West"};
+const char* const kDirections[] = {"Nord", "Süd", "Ost", "West", "Nordost", "Südost", "Nordwest", "Südwest"};
 
 template <class T, size_t N>
 constexpr int count(const T (&)[N]) {
@@ -120,8 +120,9 @@ QString prose(int n, int words) {
           // Now and then hyphened ("Nord-Süd", "Stadt-Fluss") or in brackets.
           switch (pick(24)) {
             case 0:
-              sentence << QString::fromUtf8(kDirections[pick(count(kDirections))]) + u'-' +
-                              QString::fromUtf8(kDirections[pick(count(kDirections))]);
+              sentence << (pick(3) == 0 ? QString::fromUtf8(kDirections[pick(count(kDirections))]) + u'-' +
+                                              QString::fromUtf8(kDirections[pick(count(kDirections))])
+                                        : noun());
               break;
             case 1:
               sentence << noun() + u'-' + noun();
