@@ -3,6 +3,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <string_view>
@@ -183,10 +184,15 @@ void candidates(std::string_view row, std::string_view run, Found found) {
     }
     return;
   }
-  for (size_t h = row.find(run); h != std::string_view::npos;) {
+  // memmem rather than find: the run's first letter is common in words.
+  const auto next = [&](size_t from) -> size_t {
+    const void* hit = memmem(row.data() + from, row.size() - from, run.data(), run.size());
+    return hit ? size_t(static_cast<const char*>(hit) - row.data()) : std::string_view::npos;
+  };
+  for (size_t h = next(0); h != std::string_view::npos;) {
     const size_t b = row.rfind(' ', h), e = row.find(' ', h + run.size());
     found(row.substr(b + 1, e - b - 1));
-    h = row.find(run, e);
+    h = next(e);
   }
 }
 
