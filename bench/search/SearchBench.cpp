@@ -51,6 +51,19 @@ struct Installation {
   }
 };
 
+// The size of the word index beside the texts, for the record.
+void Groessen_Melden(plat::Database& db) {
+  const auto summe = [&](const char* sql) {
+    auto rs = db.OpenRecordset(QString::fromLatin1(sql), plat::dbOpenSnapshot);
+    return plat::asLong(rs->Field(QStringLiteral("n"))) / (1024 * 1024);
+  };
+  std::fprintf(
+      stderr, "Texte %lld MB, Volltextindex %lld MB, Wortliste %lld MB.\n",
+      static_cast<long long>(summe("SELECT sum(length(Artikel_NurText)) AS n FROM Volltextsuche")),
+      static_cast<long long>(summe("SELECT sum(length(block)) AS n FROM Volltextsuche_Index_segments")),
+      static_cast<long long>(summe("SELECT sum(length(Woerter)) AS n FROM Volltextsuche_Index_Woerter")));
+}
+
 Installation& installation() {
   static Installation i;
   return i;
@@ -129,7 +142,7 @@ BENCHMARK(BM_Ohne_Index)->DenseRange(0, kSuchenAnzahl - 1)->Unit(benchmark::kMil
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  installation();
+  Groessen_Melden(*installation().db);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -145,6 +145,8 @@ TEST_F(SuchenTest, OddCharactersInAWordGiveWhatTheScanGives) {
       {QStringLiteral("-Haus"), {}},
       {QStringLiteral("^Haus"), {}},
       {QStringLiteral("Haus\x01"), {}},
+      {QStringLiteral("Ha[z-a]us"), {}},
+      {QStringLiteral("Ha[us"), {}},
   };
   for (const auto& [wort, treffer] : faelle) {
     Meldungen.clear();
