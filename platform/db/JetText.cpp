@@ -412,7 +412,11 @@ bool LikePattern::matchesOneWord() const {
 
 std::vector<LikePattern> LikePattern::firstWordPatterns() const {
   std::vector<LikePattern> patterns;
-  for (size_t i = 0; i < items_.size(); ++i) {
+  // After the last part that is no star, a star adds no pattern: a first word
+  // that reaches into it matches the whole pattern.
+  size_t end = items_.size();
+  while (end > 0 && items_[end - 1].kind == Item::Star) --end;
+  for (size_t i = 0; i < end; ++i) {
     if (items_[i].kind == Item::Star)
       patterns.push_back(LikePattern(std::vector<Item>(items_.begin(), items_.begin() + ptrdiff_t(i) + 1)));
     else if (matchItem(items_[i], U' '))
