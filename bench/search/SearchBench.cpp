@@ -1,6 +1,8 @@
 // The full-text search on 100 000 generated articles of German prose (about
-// 650 words each): one word, a prefix pattern and two words, each through the
-// full-text index and through the plain scan over every row, in the same run.
+// 650 words each, their plain texts with commas, brackets, quotes and hyphened
+// words): one word, a prefix, two words, a word with "?" inside, one with a
+// bracket list, and words with a hyphen, brackets and a comma, each through
+// the word index and through the plain scan over every row, in the same run.
 // Before timing, both paths must give the same rows in the same order.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
@@ -48,6 +51,19 @@ struct Installation {
   }
 };
 
+// The size of the word index beside the texts, for the record.
+void Groessen_Melden(plat::Database& db) {
+  const auto summe = [&](const char* sql) {
+    auto rs = db.OpenRecordset(QString::fromLatin1(sql), plat::dbOpenSnapshot);
+    return plat::asLong(rs->Field(QStringLiteral("n"))) / (1024 * 1024);
+  };
+  std::fprintf(
+      stderr, "Texte %lld MB, Volltextindex %lld MB, Wortliste %lld MB.\n",
+      static_cast<long long>(summe("SELECT sum(length(Artikel_NurText)) AS n FROM Volltextsuche")),
+      static_cast<long long>(summe("SELECT sum(length(block)) AS n FROM Volltextsuche_Index_segments")),
+      static_cast<long long>(summe("SELECT sum(length(Woerter)) AS n FROM Volltextsuche_Index_Woerter")));
+}
+
 Installation& installation() {
   static Installation i;
   return i;
@@ -57,47 +73,76 @@ struct Suche {
   const char* wort1;
   const char* wort2;
 };
-// Words of about 1 to 2 % of the articles, as a rarer word of an encyclopedia.
-const Suche kSuchen[] = {{"Größebahnhof", ""}, {"Größebr*", ""}, {"Kirchegesellschaft", "Wasserwetter"}};
+// Words of about 1 to 2 % of the articles, as a rarer word of an encyclopedia,
+// and words that carry their punctuation.
+const Suche kSuchen[] = {
+    {"Größebahnhof", ""},     {"Größebr*", ""},        {"Kirchegesellschaft", "Wasserwetter"},
+    {"Größeb?hnhof", ""},     {"Gr[oö]ßebahnhof", ""}, {"Nord-Süd", ""},
+    {"(Bahnhofgebirge)", ""}, {"Bahnhof,", ""},        {"[GK]rößebahnhof", ""},
+    {"?rößebahnhof", ""},     {"*ößebahnhof", ""}};
+constexpr int kSuchenAnzahl = int(sizeof(kSuchen) / sizeof(kSuchen[0]));
 
-QList<qint64> Treffer(const Suche& s, bool index) {
+std::shared_ptr<plat::Recordset> Oeffnen(const Suche& s, bool index) {
   const Volltext_Abfrage a =
       Volltext_Abfrage_Bauen(QStringLiteral("Kernbuch"), QString::fromUtf8(s.wort1),
                              QString::fromUtf8(s.wort2), false, index ? installation().db.get() : nullptr);
-  auto rs = installation().db->OpenRecordset(a.Sql, plat::dbOpenDynaset, a.Werte);
+  return installation().db->OpenRecordset(a.Sql, plat::dbOpenDynaset, a.Werte);
+}
+
+// Every hit's ID in the selection's order.
+QList<qint64> Treffer(const Suche& s, bool index) {
+  auto rs = Oeffnen(s, index);
+  const plat::ReadSnapshot lesen(*installation().db);
   QList<qint64> ids;
   for (; !rs->Eof(); rs->MoveNext()) ids << plat::asLong(rs->Field(QStringLiteral("ID")));
   return ids;
 }
 
+// The hits of the plain scan, found once for both paths.
+const QList<qint64>& Soll(int n) {
+  static std::map<int, QList<qint64>> soll;
+  if (!soll.contains(n)) soll[n] = Treffer(kSuchen[n], false);
+  return soll[n];
+}
+
+// Times what the search dialog does (the query built and opened, the
+// selection counted and put on its first hit) after checking once that the
+// path gives the scan's hits in the scan's order.
 void BM_Volltextsuche(benchmark::State& state, bool index) {
-  const Suche& s = kSuchen[state.range(0)];
-  const QList<qint64> soll = Treffer(s, !index);
-  qsizetype n = 0;
+  const int n = int(state.range(0));
+  const Suche& s = kSuchen[n];
+  state.SetLabel(std::string(s.wort1) + (*s.wort2 ? std::string(" Und ") + s.wort2 : std::string()));
+  const QList<qint64>& soll = Soll(n);
+  if (index && Treffer(s, true) != soll) {
+    state.SkipWithError("Index und Durchlauf liefern verschiedene Treffer");
+    return;
+  }
   for (auto _ : state) {
-    const QList<qint64> ids = Treffer(s, index);
-    if (ids != soll) {
-      state.SkipWithError("Index und Durchlauf liefern verschiedene Treffer");
+    auto rs = Oeffnen(s, index);
+    if (!(rs->Bof() && rs->Eof())) {
+      rs->MoveLast();
+      rs->MoveFirst();
+    }
+    if (rs->RecordCount() != soll.size()) {
+      state.SkipWithError("Die Trefferzahl weicht ab");
       return;
     }
-    n = ids.size();
   }
-  state.SetLabel(std::string(s.wort1) + (*s.wort2 ? std::string(" Und ") + s.wort2 : std::string()));
-  state.counters["Treffer"] = double(n);
+  state.counters["Treffer"] = double(soll.size());
 }
 
 void BM_Mit_Index(benchmark::State& state) { BM_Volltextsuche(state, true); }
 void BM_Ohne_Index(benchmark::State& state) { BM_Volltextsuche(state, false); }
 
-BENCHMARK(BM_Mit_Index)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ohne_Index)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Mit_Index)->DenseRange(0, kSuchenAnzahl - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ohne_Index)->DenseRange(0, kSuchenAnzahl - 1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  installation();
+  Groessen_Melden(*installation().db);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -382,6 +382,19 @@ std::u32string LikePattern::literalCharacters() const {
   return prefix;
 }
 
+std::u32string LikePattern::longestLiteral() const {
+  std::u32string longest, run;
+  for (const Item& item : items_) {
+    if (item.kind == Item::Literal) {
+      run.push_back(item.ch);
+      if (run.size() > longest.size()) longest = run;
+    } else {
+      run.clear();
+    }
+  }
+  return longest;
+}
+
 QString LikePattern::literalPrefix() const {
   const std::u32string prefix = literalCharacters();
   return QString::fromUcs4(prefix.data(), qsizetype(prefix.size()));
@@ -412,7 +425,11 @@ bool LikePattern::matchesOneWord() const {
 
 std::vector<LikePattern> LikePattern::firstWordPatterns() const {
   std::vector<LikePattern> patterns;
-  for (size_t i = 0; i < items_.size(); ++i) {
+  // After the last part that is no star, a star adds no pattern: a first word
+  // that reaches into it matches the whole pattern.
+  size_t end = items_.size();
+  while (end > 0 && items_[end - 1].kind == Item::Star) --end;
+  for (size_t i = 0; i < end; ++i) {
     if (items_[i].kind == Item::Star)
       patterns.push_back(LikePattern(std::vector<Item>(items_.begin(), items_.begin() + ptrdiff_t(i) + 1)));
     else if (matchItem(items_[i], U' '))

@@ -40,6 +40,8 @@ class LikePattern {
   // pattern starts with a wildcard.
   QString literalPrefix() const;
   std::u32string literalCharacters() const;
+  // The longest run of literal characters (lower case) that every match holds.
+  std::u32string longestLiteral() const;
 
   // How the pattern stands inside "* " & pattern & " *", where a word is a
   // run of characters between two blanks:

@@ -3,8 +3,10 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr size_t kMostWords = 2000;
 // Words per MATCH expression, well inside the engine's limit on its depth.
 constexpr size_t kWordsPerMatch = 200;
+// Bytes of words per row of the list of words.
+constexpr size_t kListBytes = 16384;
 
 void run(const Database& db, const QString& sql) {
   Statement s(db, sql, sql);
@@ -30,31 +34,46 @@ void run(const Database& db, const QString& sql) {
 
 QString wordList(const TextIndex& index) { return index.name + QStringLiteral("_Woerter"); }
 
-void appendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
+// UTF-8 of any code the decoder gives (a lone surrogate or a code beyond
+// Unicode written as the pattern of its bits, so every word has its own bytes).
+std::string utf8Of(const std::u32string& word) {
+  std::string out;
+  for (char32_t c : word) {
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xF0 | (c >> 18));
+      out += char(0x80 | ((c >> 12) & 0x3F));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The inverse of utf8Of.
+void decodeUtf8(std::string_view bytes, std::u32string& word) {
+  word.clear();
+  for (size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : extra == 1 ? (b & 0x1F) : b;
+    for (; extra > 0 && i < bytes.size(); --extra)
+      c = (c << 6) | (static_cast<unsigned char>(bytes[i++]) & 0x3F);
+    word.push_back(c);
   }
 }
 
-// A folded word as the index holds it: "w" and the hexadecimal UTF-8 of its
-// characters (a lone surrogate or a code beyond Unicode written as the
-// pattern of its bits, so every word has its own entry).
-std::string entryOf(const std::u32string& word) {
+// A word as the full-text table holds it: "w" and its UTF-8 in hexadecimal.
+std::string entryOf(std::string_view utf8) {
   static const char digits[] = "0123456789abcdef";
-  std::string utf8;
-  for (char32_t c : word) appendUtf8(c, utf8);
   std::string entry(1, 'w');
   entry.reserve(1 + 2 * utf8.size());
   for (unsigned char b : utf8) {
@@ -64,47 +83,56 @@ std::string entryOf(const std::u32string& word) {
   return entry;
 }
 
-// The folded word of an entry (the inverse of entryOf).
-std::u32string wordOf(const char* entry, int length) {
-  const auto nibble = [](char h) { return h <= '9' ? h - '0' : h - 'a' + 10; };
-  std::u32string word;
-  int i = 1;
-  const auto next = [&]() { return (unsigned(nibble(entry[i])) << 4 | unsigned(nibble(entry[i + 1]))); };
-  while (i + 1 < length) {
-    const unsigned b = next();
-    i += 2;
-    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t c = extra == 3 ? (b & 0x07) : extra == 2 ? (b & 0x0F) : extra == 1 ? (b & 0x1F) : b;
-    for (; extra > 0 && i + 1 < length; --extra, i += 2) c = (c << 6) | (next() & 0x3F);
-    word.push_back(c);
-  }
-  return word;
-}
-
-// The words of one text that stand between two blanks, folded.
-void addWords(const std::u32string& text, std::set<std::u32string>& words) {
+// The words of one text that stand between two blanks, folded, as UTF-8.
+void addWords(const std::u32string& text, std::set<std::string>& words) {
   size_t blank = text.find(U' ');
   while (blank != std::u32string::npos) {
     const size_t next = text.find(U' ', blank + 1);
     if (next == std::u32string::npos) break;
-    words.insert(text.substr(blank + 1, next - blank - 1));
+    words.insert(utf8Of(text.substr(blank + 1, next - blank - 1)));
     blank = next;
   }
 }
 
-void writeRow(Statement& insert, qint64 key, const std::set<std::u32string>& words,
-              std::set<std::string>& vocabulary) {
+void bindBytes(Statement& s, int index, std::string_view bytes) {
+  sqlite3_bind_blob(s.raw(), index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
+void writeRow(Statement& insert, qint64 key, const std::set<std::string>& words) {
   std::string entries;
-  for (const std::u32string& w : words) {
-    std::string e = entryOf(w);
+  for (const std::string& w : words) {
     if (!entries.empty()) entries += ' ';
-    entries += e;
-    vocabulary.insert(std::move(e));
+    entries += entryOf(w);
   }
   insert.reset();
   insert.bindInt64(1, key);
   sqlite3_bind_text(insert.raw(), 2, entries.data(), int(entries.size()), SQLITE_TRANSIENT);
   insert.step();
+}
+
+// The list of words in rows of about kListBytes: each row the words in byte
+// order between blanks (" a b c "), under its first word.
+void writeWordList(Database& db, const TextIndex& index, const std::set<std::string>& vocabulary) {
+  Statement insert(
+      db,
+      QStringLiteral("INSERT INTO %1 (Anfang, Woerter) VALUES (?1, ?2)").arg(jet::quoteName(wordList(index))),
+      QStringLiteral("(Volltextindex anlegen)"));
+  std::string first, words;
+  const auto flush = [&] {
+    if (words.empty()) return;
+    insert.reset();
+    bindBytes(insert, 1, first);
+    bindBytes(insert, 2, words + ' ');
+    insert.step();
+    words.clear();
+  };
+  for (const std::string& w : vocabulary) {
+    if (words.empty()) first = w;
+    words += ' ';
+    words += w;
+    if (words.size() >= kListBytes) flush();
+  }
+  flush();
 }
 
 void fill(Database& db, const TextIndex& index) {
@@ -116,8 +144,7 @@ void fill(Database& db, const TextIndex& index) {
       QStringLiteral("(Volltextindex anlegen)"));
   Statement insert(db, QStringLiteral("INSERT INTO %1 (docid, words) VALUES (?1, ?2)").arg(fts),
                    QStringLiteral("(Volltextindex anlegen)"));
-  std::set<std::string> vocabulary;
-  std::set<std::u32string> words;
+  std::set<std::string> vocabulary, words;
   std::u32string text;
   qint64 key = 0;
   bool any = false;
@@ -125,7 +152,8 @@ void fill(Database& db, const TextIndex& index) {
     const qint64 k = rows.int64(0);
     // Rows that share a key are one entry of the index.
     if (any && k != key) {
-      writeRow(insert, key, words, vocabulary);
+      writeRow(insert, key, words);
+      vocabulary.merge(words);
       words.clear();
     }
     key = k;
@@ -134,23 +162,45 @@ void fill(Database& db, const TextIndex& index) {
     jet::likeCharacters(bytes, sqlite3_column_bytes(rows.raw(), 1), text);
     addWords(text, words);
   }
-  if (any) writeRow(insert, key, words, vocabulary);
-  Statement word(db, QStringLiteral("INSERT INTO %1 (Wort) VALUES (?1)").arg(jet::quoteName(wordList(index))),
-                 QStringLiteral("(Volltextindex anlegen)"));
-  for (const std::string& e : vocabulary) {
-    word.reset();
-    sqlite3_bind_text(word.raw(), 1, e.data(), int(e.size()), SQLITE_STATIC);
-    word.step();
+  if (any) {
+    writeRow(insert, key, words);
+    vocabulary.merge(words);
   }
+  writeWordList(db, index, vocabulary);
   // One segment: a lookup reads one b-tree instead of one per merge level.
   run(db, QStringLiteral("INSERT INTO %1 (%1) VALUES ('optimize')").arg(fts));
+}
+
+// Calls found(word) for each word of a row of the list that may match: each
+// word holding the literal run (UTF-8), or every word for an empty run.
+template <class Found>
+void candidates(std::string_view row, std::string_view run, Found found) {
+  // The row is " w1 w2 ... wn ": a word lies between two blanks.
+  if (run.empty()) {
+    for (size_t b = 0; b + 1 < row.size();) {
+      const size_t e = row.find(' ', b + 1);
+      found(row.substr(b + 1, e - b - 1));
+      b = e;
+    }
+    return;
+  }
+  // memmem rather than find: the run's first letter is common in words.
+  const auto next = [&](size_t from) -> size_t {
+    const void* hit = memmem(row.data() + from, row.size() - from, run.data(), run.size());
+    return hit ? size_t(static_cast<const char*>(hit) - row.data()) : std::string_view::npos;
+  };
+  for (size_t h = next(0); h != std::string_view::npos;) {
+    const size_t b = row.rfind(' ', h), e = row.find(' ', h + run.size());
+    found(row.substr(b + 1, e - b - 1));
+    h = next(e);
+  }
 }
 
 // The entries of the words that match `pattern` as a whole, as MATCH terms (a
 // term ending in "*" stands for every entry it begins); nullopt for too many.
 std::optional<std::vector<std::string>> termsOf(const Database& db, const TextIndex& index,
                                                 const jet::LikePattern& pattern) {
-  const std::u32string literal = pattern.literalCharacters();
+  const std::string literal = utf8Of(pattern.literalCharacters());
   switch (pattern.form()) {
     case jet::LikePattern::Form::Literal:
       return std::vector<std::string>{entryOf(literal)};
@@ -160,25 +210,32 @@ std::optional<std::vector<std::string>> termsOf(const Database& db, const TextIn
     case jet::LikePattern::Form::Other:
       break;
   }
-  // The words that begin with the pattern's literal text, from "w…" up to
-  // the same text with its last digit raised.
-  const std::string low = entryOf(literal);
-  std::string high = low;
-  ++high.back();
+  // The rows from the one that holds the first word beginning with the
+  // literal text up to those words' end (no UTF-8 byte is 0xFF).
   Statement s(db,
-              QStringLiteral("SELECT Wort FROM %1 WHERE Wort >= ?1 AND Wort < ?2")
+              QStringLiteral("SELECT Woerter FROM %1 WHERE Anfang >= coalesce((SELECT max(Anfang) FROM %1 "
+                             "WHERE Anfang <= ?1), x'') AND Anfang < ?2")
                   .arg(jet::quoteName(wordList(index))),
               QStringLiteral("(Volltextindex lesen)"));
-  sqlite3_bind_text(s.raw(), 1, low.data(), int(low.size()), SQLITE_STATIC);
-  sqlite3_bind_text(s.raw(), 2, high.data(), int(high.size()), SQLITE_STATIC);
+  bindBytes(s, 1, literal);
+  bindBytes(s, 2, literal + '\xFF');
+  const std::string run = utf8Of(pattern.longestLiteral());
   std::vector<std::string> terms;
-  while (s.step()) {
-    const auto* e = reinterpret_cast<const char*>(sqlite3_column_text(s.raw(), 0));
-    const int n = sqlite3_column_bytes(s.raw(), 0);
-    if (!pattern.matchesCharacters(wordOf(e, n))) continue;
-    if (terms.size() == kMostWords) return std::nullopt;
-    terms.emplace_back(e, size_t(n));
+  std::u32string word;
+  bool tooMany = false;
+  while (!tooMany && s.step()) {
+    const std::string_view row(static_cast<const char*>(sqlite3_column_blob(s.raw(), 0)),
+                               size_t(sqlite3_column_bytes(s.raw(), 0)));
+    candidates(row, run, [&](std::string_view w) {
+      decodeUtf8(w, word);
+      if (tooMany || !pattern.matchesCharacters(word)) return;
+      if (terms.size() == kMostWords)
+        tooMany = true;
+      else
+        terms.push_back(entryOf(w));
+    });
   }
+  if (tooMany) return std::nullopt;
   return terms;
 }
 
@@ -209,7 +266,8 @@ void createTextIndex(Database& db, const TextIndex& index) {
     // Contentless: the entries only, the text stays in its table.
     run(db,
         QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts4(content=\"\", words, tokenize=simple)").arg(fts));
-    run(db, QStringLiteral("CREATE TABLE %1 (Wort TEXT PRIMARY KEY) WITHOUT ROWID").arg(words));
+    run(db,
+        QStringLiteral("CREATE TABLE %1 (Anfang BLOB PRIMARY KEY, Woerter BLOB) WITHOUT ROWID").arg(words));
     fill(db, index);
     db.CommitTrans();
   } catch (...) {

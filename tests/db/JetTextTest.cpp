@@ -140,6 +140,49 @@ TEST(JetText, LiteralsAfterAStarAreFoundWhereverTheyStand) {
         << c.pattern << " / " << c.text;
 }
 
+// How a pattern stands between two blanks: whether every match is one word, and
+// the patterns the first word of a match that holds a blank matches, shown by
+// the words each one takes.
+TEST(JetText, PatternsBetweenBlanksKnowWhereTheyMayReachOverABlank) {
+  using Form = jet::LikePattern::Form;
+  struct Case {
+    const char* pattern;
+    Form form;
+    bool oneWord;
+    std::vector<const char*> firstWords;  // one word that each first-word pattern takes, in order
+  };
+  const Case cases[] = {
+      {"Haus", Form::Literal, true, {}},
+      {"Haus*", Form::LiteralThenStar, true, {}},
+      {"Haus**", Form::LiteralThenStar, true, {}},
+      {"*haus", Form::Other, true, {}},
+      {"*haus*", Form::Other, true, {}},
+      {"H[äa]user", Form::Other, true, {}},
+      {"19#5", Form::Other, true, {}},
+      {"Ha?s", Form::Other, false, {"ha"}},
+      {"Ha?s*", Form::Other, false, {"ha"}},  // no pattern for the trailing star
+      {"Ha[ !]s", Form::Other, false, {"ha"}},
+      {"Ha[!u]s", Form::Other, false, {"ha"}},
+      {"Rotes Kreuz", Form::Literal, false, {"rotes"}},
+      {"Haus*Tür", Form::Other, false, {"hausberg"}},
+      {"?aus", Form::Other, false, {""}},  // a blank first: the empty word between two blanks
+  };
+  for (const Case& c : cases) {
+    const jet::LikePattern p(QString::fromUtf8(c.pattern));
+    EXPECT_EQ(p.form(), c.form) << c.pattern;
+    EXPECT_EQ(p.matchesOneWord(), c.oneWord) << c.pattern;
+    if (c.oneWord) continue;
+    const std::vector<jet::LikePattern> erste = p.firstWordPatterns();
+    ASSERT_EQ(erste.size(), c.firstWords.size()) << c.pattern;
+    for (size_t i = 0; i < erste.size(); ++i) {
+      EXPECT_TRUE(erste[i].matches(QString::fromUtf8(c.firstWords[i]))) << c.pattern;
+      EXPECT_FALSE(erste[i].matches(QStringLiteral("xyz"))) << c.pattern;
+    }
+  }
+  EXPECT_EQ(jet::LikePattern("*Ha?M#[ab]Tür*").longestLiteral(), U"tür");
+  EXPECT_EQ(jet::LikePattern("Größebr*").literalCharacters(), U"größebr");
+}
+
 // --- Criteria against rows --------------------------------------------------------
 
 class JetCriteria : public DbTest, public ::testing::WithParamInterface<bool> {

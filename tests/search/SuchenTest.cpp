@@ -123,6 +123,58 @@ TEST_F(SuchenTest, AnUnclosedBracketFindsNothingAndFreesTheMouse) {
   EXPECT_EQ(plat::Screen::MousePointer(), plat::vbDefault);
 }
 
+// Characters that mean something to the engine's full-text syntax, or a NUL,
+// are characters of a word like any other: without a hit the German message
+// alone, never the engine's text or a statement.
+TEST_F(SuchenTest, OddCharactersInAWordGiveWhatTheScanGives) {
+  const qint64 e =
+      Eintrag("Epsilon", QStringLiteral(" Ein \"Haus\" und a") + QChar(0) + QStringLiteral("b "));
+  Starten();
+  const QString nul(QChar(0));
+  const std::pair<QString, QList<qint64>> faelle[] = {
+      {QStringLiteral("Ha") + nul + QStringLiteral("us"), {}},
+      {nul, {}},
+      {QStringLiteral("\"a"), {}},
+      {QStringLiteral("Haus\""), {}},
+      {QStringLiteral("\"Haus\""), {e}},
+      {QStringLiteral("\"Ha*"), {e}},
+      {QStringLiteral("a") + nul + QStringLiteral("b"), {e}},
+      {QStringLiteral("a") + nul + QStringLiteral("*"), {e}},
+      {QStringLiteral("Haus OR See"), {}},
+      {QStringLiteral("NEAR"), {}},
+      {QStringLiteral("-Haus"), {}},
+      {QStringLiteral("^Haus"), {}},
+      {QStringLiteral("Haus\x01"), {}},
+      {QStringLiteral("Ha[z-a]us"), {}},
+      {QStringLiteral("Ha[us"), {}},
+  };
+  for (const auto& [wort, treffer] : faelle) {
+    Meldungen.clear();
+    const auto vorher = RS_Auswahl;
+    Suchen(wort);
+    EXPECT_FALSE(S().isLoaded()) << wort.toStdString();
+    if (treffer.isEmpty()) {
+      EXPECT_EQ(Meldungen, QStringList{Kein_Ergebnis}) << wort.toStdString();
+      EXPECT_EQ(RS_Auswahl, vorher) << wort.toStdString();
+    } else {
+      EXPECT_TRUE(Meldungen.isEmpty()) << wort.toStdString();
+      EXPECT_EQ(IDs(*RS_Auswahl), treffer) << wort.toStdString();
+    }
+  }
+}
+
+// Capitals that Unicode gave small letters late fold as the comparison folds.
+TEST_F(SuchenTest, GeorgianAndCherokeeCapitalsAreFoundByTheirSmallLetters) {
+  const qint64 g = Eintrag("Georgisch", QString::fromUtf8(" Die Stadt ᲗᲑᲘᲚᲘᲡᲘ "));
+  const qint64 t = Eintrag("Cherokee", QString::fromUtf8(" Die Sprache ᏣᎳᎩ "));
+  Starten();
+  Suchen(QString::fromUtf8("თბილისი"));
+  EXPECT_EQ(IDs(*RS_Auswahl), QList<qint64>{g});
+  Suchen(QString::fromUtf8("ꮳꮃꭹ"));
+  EXPECT_EQ(IDs(*RS_Auswahl), QList<qint64>{t});
+  EXPECT_TRUE(Meldungen.isEmpty());
+}
+
 TEST_F(SuchenTest, HighlightWordsAreCutAndAnEmptyOneIsNone) {
   Starten();
   Suchen("Hau*", "?arten");

@@ -74,6 +74,8 @@ const char* const kVerbs[] = {
     "fließt",     "mündet",     "wächst", "blüht",       "lebt",     "ernährt",  "jagt",      "fängt",
     "stieß",      "wies",       "trägt",  "hieß",        "begann",   "endete",   "galt",      "gilt"};
 
+const char* const kDirections[] = {"Nord", "Süd", "Ost", "West", "Nordost", "Südost", "Nordwest", "Südwest"};
+
 template <class T, size_t N>
 constexpr int count(const T (&)[N]) {
   return int(N);
@@ -112,8 +114,25 @@ QString prose(int n, int words) {
       switch (pick(10)) {
         case 0:
         case 1:
-        case 2:
           sentence << noun();
+          break;
+        case 2:
+          // Now and then hyphened ("Nord-Süd", "Stadt-Fluss") or in brackets.
+          switch (pick(24)) {
+            case 0:
+              sentence << (pick(3) == 0 ? QString::fromUtf8(kDirections[pick(count(kDirections))]) + u'-' +
+                                              QString::fromUtf8(kDirections[pick(count(kDirections))])
+                                        : noun());
+              break;
+            case 1:
+              sentence << noun() + u'-' + noun();
+              break;
+            case 2:
+              sentence << u'(' + noun() + u')';
+              break;
+            default:
+              sentence << noun();
+          }
           break;
         case 3:
           sentence << QString::fromUtf8(kAdjectives[skewed(count(kAdjectives))]);
@@ -174,7 +193,7 @@ void writeGeneratedHeadwords(plat::Database& db, qint64 firstId, int count, cons
     const QString text = article(n, firstId, count, words);
     db.Execute(headwordSql, {id, headword, sortKey(headword)});
     db.Execute(articleSql, {id, text});
-    db.Execute(fullTextSql, {id, fullText(text)});
+    db.Execute(fullTextSql, {id, words > 0 ? plainText(text) : fullText(text)});
   }
 }
 

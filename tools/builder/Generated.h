@@ -17,7 +17,7 @@ QString generatedHeadword(int n);
 // `Lexikon_Druckwort` (section column `section` set), `Lexikon_Artikel` and
 // `Volltextsuche`. With `words` > 0 each article goes on with German prose of
 // about that many words (for measuring the full-text search on realistic
-// text). The caller holds the transaction.
+// text), its plain text with the punctuation beside the words. The caller holds the transaction.
 void writeGeneratedHeadwords(plat::Database& db, qint64 firstId, int count, const QString& section,
                              int words = 0);
 

@@ -2,7 +2,9 @@
 
 namespace tools {
 
-QString fullText(const QString& markup) {
+namespace {
+
+QString plainTextOf(const QString& markup, bool keepPunctuation) {
   QString out(1, ' ');
   out.reserve(markup.size() + 2);
   bool inTag = false;
@@ -14,7 +16,7 @@ QString fullText(const QString& markup) {
     if (c == '<') {
       inTag = true;
       c = ' ';
-    } else if (c.isPunct() && c != '-' && c != '\'') {
+    } else if (!keepPunctuation && c.isPunct() && c != '-' && c != '\'') {
       c = ' ';
     } else if (c.isSpace()) {
       c = ' ';
@@ -25,6 +27,12 @@ QString fullText(const QString& markup) {
   if (!out.endsWith(' ')) out += ' ';
   return out;
 }
+
+}  // namespace
+
+QString fullText(const QString& markup) { return plainTextOf(markup, false); }
+
+QString plainText(const QString& markup) { return plainTextOf(markup, true); }
 
 QString sortKey(const QString& headword) {
   QString key;

@@ -10,6 +10,9 @@ namespace tools {
 // punctuation dropped, runs of blanks made one, and one blank at each end, so
 // that every word stands between two blanks (the search pattern is "* word *").
 QString fullText(const QString& markup);
+// The same with the punctuation kept beside its words ("Nord-Süd", "(Berg)",
+// "Haus,"), as an encyclopedia's plain texts have it.
+QString plainText(const QString& markup);
 
 // The sort and search key (`Sorthaupt`): lower case, with the folding the
 // incremental search applies (umlauts and ç to their base letters; _ ' ` ´ left
