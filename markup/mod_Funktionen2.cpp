@@ -21,6 +21,8 @@ int Medienfenster_Anzahl = 0;
 
 namespace {
 
+[[maybe_unused]] const bool Anzahl_angemeldet = Zuruecksetzen_Anmelden([] { Medienfenster_Anzahl = 0; });
+
 using Host_t = Medienfenster_Steuerelemente;
 
 const QString Pause = QStringLiteral("PAUSE");

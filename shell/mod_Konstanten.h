@@ -8,3 +8,5 @@ inline constexpr int Verlauf_Plaetze = 22;
 inline constexpr int Verlauf_Hoechstzahl = 19;
 // Highlight words that no text contains: no highlight.
 inline const QString Kein_Suchbegriff = QStringLiteral("xxyxx");
+// The line break of every multi-line message.
+inline const QString Zeilenumbruch = QStringLiteral("\r\n");
