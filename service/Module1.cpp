@@ -11,7 +11,6 @@
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
 
-QString Zeilenumbruch = QStringLiteral("\r\n");
 QString Update_URL;
 QString Programm_Titel;
 bool Update_Laeuft = false;
@@ -22,7 +21,6 @@ QString Windows_Verzeichnis;
 QString Befehlszeile;
 
 void Globale_Zuruecksetzen() {
-  Zeilenumbruch = QStringLiteral("\r\n");
   Update_URL.clear();
   Programm_Titel.clear();
   Update_Laeuft = false;

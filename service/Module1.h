@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+// The line break of every multi-line message.
+inline const QString Zeilenumbruch = QStringLiteral("\r\n");
+
 // --- Globals (one set for the whole program) ---
-extern QString Zeilenumbruch;        // CR LF, for every multi-line message
 extern QString Update_URL;           // Programm.Update_Verzeichnis: the update archive's address
 extern QString Programm_Titel;       // Programm.Programm_Titel
 extern bool Update_Laeuft;           // a manual installation runs: closing is refused

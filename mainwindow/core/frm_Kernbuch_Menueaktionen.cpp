@@ -177,8 +177,8 @@ void frm_Kernbuch::Themenmenu_Aktion(int row) {
 }
 
 void frm_Kernbuch::Suchmenu_Aktion(int row) {
-  Suchbegriff1 = QStringLiteral("xxyxx");
-  Suchbegriff2 = QStringLiteral("xxyxx");
+  Suchbegriff1 = Kein_Suchbegriff;
+  Suchbegriff2 = Kein_Suchbegriff;
   if (Tag() == QLatin1String("Englischlex")) {
     Englisch_Richtung = row == 0 ? QStringLiteral("Englisch") : QStringLiteral("Deutsch");
     Neues_Buch();
