@@ -81,6 +81,22 @@ namespace {
 // The markup that the working text was prepared from.
 QString Arbeitstext_Markup;
 
+// Forgets the page drawn last, with the markup its working text came from.
+void Seite_Zuruecksetzen() {
+  Zeilen_Anfang = {};
+  Zeilen_Einzug = {};
+  Zeilen_Link = {};
+  Bild_Art = Bild_Zeile = Bild_Zeilenzahl = Bild_Restzeilen = {};
+  Link_Bereiche = {};
+  Link_Anzahl = 0;
+  Zeilen_Formatbits = {};
+  Arbeitstext.clear();
+  Arbeitstext_Markup.clear();
+}
+
+// Next to the tables, so that whatever links them resets them too.
+[[maybe_unused]] const bool Seite_angemeldet = Zuruecksetzen_Anmelden(&Seite_Zuruecksetzen);
+
 QString Kennung_der_Bits(std::uint8_t Bits) {
   return Format_Kennung(Bits & F_Fett, Bits & F_Kursiv, Bits & F_Unterstrichen, Bits & F_Hoch, Bits & F_Tief,
                         Bits & F_Link);

@@ -3,7 +3,7 @@
 // tabs, rules, in-text pictures, links and highlighted search words, records a
 // link region for every drawn piece of a link, and sets the page's scroll bar.
 // Its tables are one set for the whole program: they describe the page laid
-// out (and drawn) last, in whichever window.
+// out (and drawn) last, in whichever window; Variablen_Zuruecksetzen clears them.
 #pragma once
 
 #include <QString>

@@ -21,6 +21,8 @@ int Medienfenster_Anzahl = 0;
 
 namespace {
 
+[[maybe_unused]] const bool Anzahl_angemeldet = Zuruecksetzen_Anmelden([] { Medienfenster_Anzahl = 0; });
+
 using Host_t = Medienfenster_Steuerelemente;
 
 const QString Pause = QStringLiteral("PAUSE");
@@ -81,9 +83,10 @@ QString Mediendatei(const QString& Wurzel, const QString& Ordner, const QString&
 // Unloads slot n's parts (buttons before the title bar that holds two of them),
 // a sound stopped and closed first. With Fehler_ignorieren each step may fail.
 void Fenster_entfernen(const Host_t& Host, int n, bool Fehler_ignorieren) {
-  auto Schritt = [&](const std::function<void()>& f) {
+  auto Schritt = [&](const std::function<void()>& f,
+                     std::source_location wo = std::source_location::current()) {
     if (Fehler_ignorieren)
-      plat::tryStep(f);
+      plat::tryStep(f, wo);
     else
       f();
   };

@@ -8,7 +8,8 @@
 
 #include "markup/Medienfenster_Steuerelemente.h"
 
-// The number of window slots in use (0 to 3), for whichever host has windows.
+// The number of window slots in use (0 to 3), for whichever host has windows;
+// Variablen_Zuruecksetzen sets it to 0.
 extern int Medienfenster_Anzahl;
 
 // Opens the medium whose request stands in the Tag of the host's

@@ -7,9 +7,10 @@
 // frm_QuizFrage_Layout.cpp (load, layout, set-up options, minimise),
 // frm_QuizFrage_Spiel.cpp (the game: start, countdown, answers, turns,
 // result, stop, back and exit) and frm_QuizFrage_Frage.cpp (display of a
-// question and its article information). The start page and the quiz's own
-// procedures call the public procedures; handlers are public so that tests
-// reach them as the events do.
+// question and its article information). The quiz's own procedures call the
+// public procedures, other windows reach them through the registry
+// (quiz/Anmelden.cpp); handlers are public so that tests reach them as the
+// events do.
 //
 // Units: the window's controls are placed in twips, the question area
 // measures its contents in pixels.
@@ -35,6 +36,10 @@ class frm_QuizFrage : public plat::Form {
   void pic_Minimieren_MouseDown();
 
   // --- game ---
+  // A one-player game of ten questions of 30 seconds with sound on, which
+  // opens on question ID of the store (the start page's question of the day);
+  // its further questions are drawn at random. Shows the page.
+  void Frage_spielen(qint64 ID);
   void Neue_Frage();
   void Frage_starten();
   void Zeit_starten(float Sekunden);

@@ -14,6 +14,7 @@
 #include "platform/sys/Files.h"
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/mod_Quiz.h"
+#include "quiz/mod_Quiz_Variablen.h"
 #include "shell/Dialograhmen.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_Info_Auswahl.h"

@@ -6,6 +6,7 @@
 #include "platform/mm/WaveSound.h"
 #include "quiz/Quiz_Entwurfsbilder.h"
 #include "quiz/frm_QuizFrage.h"
+#include "quiz/mod_Quiz_Variablen.h"
 #include "shell/Dialograhmen.h"
 #include "shell/frm_Minimieren.h"
 #include "shell/mod_Funktionen.h"

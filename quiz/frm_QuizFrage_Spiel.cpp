@@ -8,6 +8,7 @@
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/frm_QuizInfo.h"
 #include "quiz/mod_Quiz.h"
+#include "quiz/mod_Quiz_Variablen.h"
 #include "shell/frm_Beenden.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -26,6 +27,26 @@ void Quiz_Sound(const QString& Name, quint32 Modus) {
 }
 
 void frm_QuizFrage::Musik(const QString& Datei) { Quiz_Sound(Datei, Musikmodus); }
+
+void frm_QuizFrage::Frage_spielen(qint64 ID) {
+  Quiz_Voreinstellungen();
+  Hide();
+  // Only the last option plays its click.
+  Sound_an = false;
+  lbl_Fragenzahl_Click(0);
+  lbl_Spielerzahl_Click(0);
+  lbl_Zeit_Click(2);
+  lbl_AusAn_Click();
+  Aktueller_Spieler = 1;
+  Restfragen_Spieler1 = Fragen_pro_Spieler;
+  Punkte_Spieler1 = Punkte_Spieler2 = Richtig_Spieler1 = Richtig_Spieler2 = 0;
+  Quiz_Zufall_Initialisieren();
+  RS_Quizfragen->FindFirst(QStringLiteral("ID = ?"), {ID});
+  Fragen_Container->show();
+  Frage_anzeigen();
+  Frage_starten();
+  Show();
+}
 
 void frm_QuizFrage::Neue_Frage() {
   Zufallsfrage_ziehen();

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Installation.h"
+#include "quiz/mod_Quiz_Variablen.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 

@@ -1,5 +1,6 @@
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/mod_Quiz.h"
+#include "quiz/mod_Quiz_Variablen.h"
 #include "shell/mod_Variablen.h"
 
 void Quiz_starten() {

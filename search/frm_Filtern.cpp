@@ -178,8 +178,8 @@ void frm_Filtern::btn_Start_Click() {
     k.Alle_Artikel_in_Druckwortliste();
   else
     RS_Auswahl = DB_Lexikon->OpenRecordset(Sql, plat::dbOpenDynaset);
-  Suchbegriff1 = QStringLiteral("xxyxx");
-  Suchbegriff2 = QStringLiteral("xxyxx");
+  Suchbegriff1 = Kein_Suchbegriff;
+  Suchbegriff2 = Kein_Suchbegriff;
   if (!(RS_Auswahl->Bof() && RS_Auswahl->Eof())) {
     RS_Auswahl->MoveFirst();
     k.Aktuelle_Auswahl_Anzeigen();

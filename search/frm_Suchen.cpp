@@ -174,8 +174,8 @@ void frm_Suchen::Kein_Treffer() {
   plat::Beep();
   Zeiger_Zuruecksetzen();
   if (RS_Auswahl && !(RS_Auswahl->Bof() && RS_Auswahl->Eof())) RS_Auswahl->MoveFirst();
-  Suchbegriff1 = QStringLiteral("xxyxx");
-  Suchbegriff2 = QStringLiteral("xxyxx");
+  Suchbegriff1 = Kein_Suchbegriff;
+  Suchbegriff2 = Kein_Suchbegriff;
   k.Liste_Refresh();
   if (RS_Auswahl) Listenpfeile_Setzen(*RS_Auswahl);
   k.Liste_Click(0);
@@ -188,7 +188,7 @@ void frm_Suchen::Suchbegriffe_Kuerzen() {
   // An empty highlight word would mark every place of every page.
   for (QString* Wort : {&Suchbegriff1, &Suchbegriff2}) {
     *Wort = Suchbegriff_Kuerzen(*Wort);
-    if (Wort->isEmpty()) *Wort = QStringLiteral("xxyxx");
+    if (Wort->isEmpty()) *Wort = Kein_Suchbegriff;
   }
 }
 

@@ -11,26 +11,14 @@
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
 
-QString Zeilenumbruch = QStringLiteral("\r\n");
-QString Update_URL;
-QString Programm_Titel;
-bool Update_Laeuft = false;
-bool Update_Modus = false;
-bool CD_Gefunden = false;
-QString CD_Laufwerk;
-QString Windows_Verzeichnis;
-QString Befehlszeile;
+#define Globale(Typ, Name, ...) Typ Name{__VA_ARGS__};
+#include "service/Module1.def"
+#undef Globale
 
 void Globale_Zuruecksetzen() {
-  Zeilenumbruch = QStringLiteral("\r\n");
-  Update_URL.clear();
-  Programm_Titel.clear();
-  Update_Laeuft = false;
-  Update_Modus = false;
-  CD_Gefunden = false;
-  CD_Laufwerk.clear();
-  Windows_Verzeichnis.clear();
-  Befehlszeile.clear();
+#define Globale(Typ, Name, ...) Name = Typ{__VA_ARGS__};
+#include "service/Module1.def"
+#undef Globale
 }
 
 QString Pfad_Bereinigen(const QString& text) { return plat::collapseBackslashes(text); }

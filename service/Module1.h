@@ -6,16 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-// --- Globals (one set for the whole program) ---
-extern QString Zeilenumbruch;        // CR LF, for every multi-line message
-extern QString Update_URL;           // Programm.Update_Verzeichnis: the update archive's address
-extern QString Programm_Titel;       // Programm.Programm_Titel
-extern bool Update_Laeuft;           // a manual installation runs: closing is refused
-extern bool Update_Modus;            // the next link page is written in its update variant
-extern bool CD_Gefunden;             // result of the disc detection
-extern QString CD_Laufwerk;          // the drive of the detected disc
-extern QString Windows_Verzeichnis;  // the Windows folder
-extern QString Befehlszeile;         // the program's arguments, joined by blanks
+// The line break of every multi-line message.
+inline const QString Zeilenumbruch = QStringLiteral("\r\n");
+
+// --- Globals (one set for the whole program), from their list with their start values ---
+#define Globale(Typ, Name, ...) extern Typ Name;
+#include "service/Module1.def"
+#undef Globale
 
 // Sets every global above back to its value at the program's start (tests).
 void Globale_Zuruecksetzen();

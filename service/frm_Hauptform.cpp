@@ -107,7 +107,6 @@ void frm_Hauptform::Design() {
 }
 
 void frm_Hauptform::Form_Load() {
-  Zeilenumbruch = QStringLiteral("\r\n");
   {
     auto DB =
         plat::Database::open(Installationsdatei(QStringLiteral("Support.mdb")), false, false,

@@ -174,23 +174,14 @@ struct Fensteraufrufe {
   Fensteraufruf<void(bool Ein)> Diashow_Dia_Timer{"frm_Diashow.Dia_Timer"};
   Fensteraufruf<void()> Diashow_Anzeigen{"frm_Diashow.Diashow_Anzeigen"};
 
-  // Quiz (quiz): the quiz from the main window; and the quiz page's procedures
-  // by which the start page starts a game on its question of the day (the page
-  // loaded and hidden, its set-up options, its question area shown, the
-  // current row of RS_Quizfragen displayed and started, the page shown).
+  // Quiz (quiz): the quiz from the main window.
   Fensteraufruf<void()> Quiz_starten{"mod_Quiz.Quiz_starten"};
   // Quiz (quiz): starts opening the question store beside the start, for the
   // start page's question of the day.
   Fensteraufruf<void()> Quiz_Datenbank_vorbereiten{"mod_Quiz.Quiz_Datenbank_vorbereiten"};
-  Fensteraufruf<void()> Quiz_Hide{"frm_QuizFrage.Hide"};
-  Fensteraufruf<void()> Quiz_Show{"frm_QuizFrage.Show"};
-  Fensteraufruf<void(int Index)> Quiz_lbl_Fragenzahl_Click{"frm_QuizFrage.lbl_Fragenzahl_Click"};
-  Fensteraufruf<void(int Index)> Quiz_lbl_Spielerzahl_Click{"frm_QuizFrage.lbl_Spielerzahl_Click"};
-  Fensteraufruf<void(int Index)> Quiz_lbl_Zeit_Click{"frm_QuizFrage.lbl_Zeit_Click"};
-  Fensteraufruf<void()> Quiz_lbl_AusAn_Click{"frm_QuizFrage.lbl_AusAn_Click"};
-  Fensteraufruf<void()> Quiz_Fragen_Container_Zeigen{"frm_QuizFrage.Fragen_Container.Show"};
-  Fensteraufruf<void()> Quiz_Frage_anzeigen{"frm_QuizFrage.Frage_anzeigen"};
-  Fensteraufruf<void()> Quiz_Frage_starten{"frm_QuizFrage.Frage_starten"};
+  // Quiz (quiz): a one-player game of ten questions that opens on question ID
+  // of the store (the start page's question of the day), the page shown.
+  Fensteraufruf<void(qint64 ID)> Quiz_Frage_spielen{"frm_QuizFrage.Frage_spielen"};
 };
 
 inline Fensteraufrufe Aufrufe;

@@ -64,7 +64,7 @@ void frm_Beenden::Btn_Ja_MouseDown() {
   // The program ends whatever happens to the history: a failed save keeps the
   // rows of the last run and says so.
   try {
-    Verlauf_Speichern();
+    Verlauf_Speichern(Verlauf_sichern->Value() == plat::vbChecked);
   } catch (const std::exception& e) {
     plat::MsgBox(
         QStringLiteral("Der Verlauf konnte nicht gespeichert werden.") + Zeilenumbruch + plat::errorText(e),

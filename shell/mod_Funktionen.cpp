@@ -1,7 +1,10 @@
 #include "shell/mod_Funktionen.h"
 
 #include "platform/core/Strings.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/sys/Launch.h"
 #include "shell/mod_Variablen.h"
 
 QString Pfad_Bereinigen(QString Pfad) { return plat::collapseBackslashes(std::move(Pfad)); }
@@ -23,6 +26,19 @@ void Titel_Beschriften(plat::PictureBox* Box, const QString& Text, long Farbe) {
   Box->setCurrentY(Box->canvas().fromPixelsY(1));
   Box->Print(Text);
   Box->setAutoRedraw(false);
+}
+
+void Update_Aufruf() {
+  const QString Programm = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\service.exe"));
+  if (!plat::startProgram(Programm, {QStringLiteral("update")}, App_Pfad)) {
+    plat::MsgBox(
+        QStringLiteral("Das Service-Programm konnte nicht gestartet werden. Das Update kann jetzt nicht "
+                       "durchgeführt werden."),
+        plat::vbExclamation, QStringLiteral("Fehler"));
+    return;
+  }
+  plat::DoEvents();
+  plat::End();
 }
 
 void MM_Takt_Rueckruf(quint32, quintptr) { MM_Takt.fetch_add(1, std::memory_order_relaxed); }

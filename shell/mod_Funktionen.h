@@ -26,6 +26,13 @@ QString Text_Kuerzen(const QString& Text, plat::PictureBox* Box);
 // edges, in the colour given, into the bar's kept image.
 void Titel_Beschriften(plat::PictureBox* Box, const QString& Text, long Farbe);
 
+// The hand-over to the service program, from the main window and the start
+// page alike: starts service.exe of the installation folder with the argument
+// "update", lets pending events run and ends the encyclopedia at once, without
+// the exit question and without saving the history. A service program that
+// does not start leaves the encyclopedia running and says so.
+void Update_Aufruf();
+
 // The callback of the slide show's multimedia timer (plat::timeSetEvent): adds
 // one to MM_Takt and nothing else. Runs on the timer's own thread.
 void MM_Takt_Rueckruf(quint32 uID, quintptr dwUser);

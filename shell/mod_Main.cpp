@@ -130,7 +130,6 @@ bool Aufloesung_Pruefen() {
 }
 
 void Konstanten_Setzen() {
-  Zeilenumbruch = QStringLiteral("\r\n");
   Titelschrift = plat::Int(12 * Skalierung);
   Grundschrift = plat::Int(10 * Skalierung);
   Titelleiste_Schriftgroesse = int(plat::Fix(10 * Skalierung));

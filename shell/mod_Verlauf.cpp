@@ -4,7 +4,6 @@
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "shell/frm_Beenden.h"
 #include "shell/mod_Konstanten.h"
 #include "shell/mod_Variablen.h"
 
@@ -75,8 +74,7 @@ void Verlauf_Hinzufuegen(double Eintrag, const QString& Text, int Lexikon, const
   Verlauf_Position = Verlauf_Anzahl - 1;
 }
 
-void Verlauf_Speichern() {
-  const bool sichern = frm_Beenden_().Verlauf_sichern->Value() == plat::vbChecked;
+void Verlauf_Speichern(bool Eintraege_sichern) {
   plat::Transaction Umschreiben(DB_Support);
   RS_Verlauf = DB_Support->OpenRecordset(QStringLiteral("SELECT * FROM Verlauf"), plat::dbOpenDynaset);
   plat::Recordset& RS = *RS_Verlauf;
@@ -88,7 +86,7 @@ void Verlauf_Speichern() {
       RS.MoveFirst();
     }
   }
-  if (sichern) {
+  if (Eintraege_sichern) {
     for (int i = 0; i < Verlauf_Anzahl; ++i) {
       const Verlauf_Eintrag& Slot = Verlauf_Liste[i];
       RS.AddNew();

@@ -17,7 +17,7 @@ void Verlauf_Laden();
 // moves to it. Zusatz is kept only for the codes 2 (direction) and 8 (section).
 void Verlauf_Hinzufuegen(double Eintrag, const QString& Text, int Lexikon, const QString& Zusatz);
 
-// Rewrites table Verlauf with the current entries when frm_Beenden's box
-// Verlauf_sichern is ticked, else empties it; in one transaction, so a
-// failure leaves the old rows in place (and raises the error).
-void Verlauf_Speichern();
+// Empties table Verlauf and, with Eintraege_sichern (the exit question's box
+// Verlauf_sichern ticked), writes the current entries into it; in one
+// transaction, so a failure leaves the old rows in place (and raises the error).
+void Verlauf_Speichern(bool Eintraege_sichern);

@@ -1,9 +1,8 @@
 // The quiz question of the day, drawn from the quiz's question store when the
-// page is laid out, and the quiz launcher, which starts a one-player game on
-// that question in the quiz page.
+// page is laid out, and the quiz launcher, which has the quiz page start a
+// one-player game on that question.
 #include "platform/core/Error.h"
 #include "platform/core/Vb.h"
-#include "platform/db/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
 #include "quiz/mod_Quiz.h"
@@ -39,25 +38,7 @@ void frm_Startseite::lbl_Quizfrage_Click() {
 void frm_Startseite::LoadQuiz() {
   if (Wechsel_laeuft) return;
   Wechsel_laeuft = true;
-  Name_Spieler1 = QStringLiteral("Spieler 1");
-  Name_Spieler2 = QStringLiteral("Spieler 2");
-  Quiz_Voreinstellungen();
-  Aufrufe.Quiz_Hide();
-  // Ten questions, one player, 30 seconds, sound on; only the last plays its click.
-  Sound_an = false;
-  Aufrufe.Quiz_lbl_Fragenzahl_Click(0);
-  Aufrufe.Quiz_lbl_Spielerzahl_Click(0);
-  Aufrufe.Quiz_lbl_Zeit_Click(2);
-  Aufrufe.Quiz_lbl_AusAn_Click();
-  Aktueller_Spieler = 1;
-  Restfragen_Spieler1 = Fragen_pro_Spieler;
-  Punkte_Spieler1 = Punkte_Spieler2 = Richtig_Spieler1 = Richtig_Spieler2 = 0;
-  Quiz_Zufall_Initialisieren();
-  RS_Quizfragen->FindFirst(QStringLiteral("ID = ?"), {qint64(plat::Val(lbl_Quizfrage->Tag()))});
-  Aufrufe.Quiz_Fragen_Container_Zeigen();
-  Aufrufe.Quiz_Frage_anzeigen();
-  Aufrufe.Quiz_Frage_starten();
-  Aufrufe.Quiz_Show();
+  Aufrufe.Quiz_Frage_spielen(qint64(plat::Val(lbl_Quizfrage->Tag())));
   Unload();
   plat::DoEvents();
 }

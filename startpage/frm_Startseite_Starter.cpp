@@ -2,8 +2,6 @@
 // hand-over to the service program, minimise and close.
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/MessageBox.h"
-#include "platform/sys/Launch.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_Beenden.h"
 #include "shell/frm_Minimieren.h"
@@ -47,20 +45,7 @@ void frm_Startseite::LoadKalendarium() {
   Aufrufe.Kalendarium_Zeigen(&k);
 }
 
-// The encyclopedia ends at once, without the exit question; a service program
-// that does not start leaves it running and says so.
-void frm_Startseite::btn_Update_MouseDown() {
-  const QString programm = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\service.exe"));
-  if (!plat::startProgram(programm, {QStringLiteral("update")}, App_Pfad)) {
-    plat::MsgBox(
-        QStringLiteral("Das Service-Programm konnte nicht gestartet werden. Das Update kann jetzt nicht "
-                       "durchgeführt werden."),
-        plat::vbExclamation, QStringLiteral("Fehler"));
-    return;
-  }
-  plat::DoEvents();
-  plat::End();
-}
+void frm_Startseite::btn_Update_MouseDown() { Update_Aufruf(); }
 
 void frm_Startseite::pic_Minimieren_MouseMove(double X, double Y) {
   Minimieren_Hover(pic_Minimieren, pic_Minimieren_A, pic_Minimieren_B, X, Y);

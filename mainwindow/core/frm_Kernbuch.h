@@ -354,8 +354,6 @@ class frm_Kernbuch : public plat::Form {
   void Suchmenu_Aktion(int row);
   void Vorschau_Umschalten();
   void Referate_mit_Pruefung();
-  // Hands over to the service program for the update and ends the program.
-  void Update_Aufruf();
   // RS_Themenseiten_Menu on the rows of the open section again.
   void Themenmenu_Zuruecksetzen();
 

@@ -75,8 +75,8 @@ void frm_Kernbuch::Alle_Artikel_in_Druckwortliste() {
   // The same rows in the same order as opening the section gives.
   if (const Lexikon_Bereich* bereich = Lexikon_Bereich_zu(Tag()))
     RS_Auswahl = DB_Lexikon->OpenRecordset(Druckwort_Abfrage(*bereich), plat::dbOpenDynaset);
-  Suchbegriff1 = QStringLiteral("xxyxx");
-  Suchbegriff2 = QStringLiteral("xxyxx");
+  Suchbegriff1 = Kein_Suchbegriff;
+  Suchbegriff2 = Kein_Suchbegriff;
   Aktuelle_Auswahl->setTag(QStringLiteral("0000000"));
   Aktuelle_Auswahl_Anzeigen();
   Liste_Refresh();

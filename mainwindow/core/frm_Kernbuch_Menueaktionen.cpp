@@ -8,12 +8,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MouseCapture.h"
-#include "platform/sys/Launch.h"
 #include "shell/Fensteraufrufe.h"
 #include "shell/frm_Hilfe.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
-#include "shell/mod_Verlauf.h"
 
 namespace {
 
@@ -179,8 +177,8 @@ void frm_Kernbuch::Themenmenu_Aktion(int row) {
 }
 
 void frm_Kernbuch::Suchmenu_Aktion(int row) {
-  Suchbegriff1 = QStringLiteral("xxyxx");
-  Suchbegriff2 = QStringLiteral("xxyxx");
+  Suchbegriff1 = Kein_Suchbegriff;
+  Suchbegriff2 = Kein_Suchbegriff;
   if (Tag() == QLatin1String("Englischlex")) {
     Englisch_Richtung = row == 0 ? QStringLiteral("Englisch") : QStringLiteral("Deutsch");
     Neues_Buch();
@@ -213,18 +211,4 @@ void frm_Kernbuch::Hilfe_aufrufen() {
 void frm_Kernbuch::Impressum_aufrufen() {
   frm_Hilfe_().Set_Mode(QStringLiteral("Impressum"));
   frm_Hilfe_().ShowModal();
-}
-
-void frm_Kernbuch::Update_Aufruf() {
-  Verlauf_Speichern();
-  const QString programm = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\service.exe"));
-  if (!plat::startProgram(programm, {QStringLiteral("update")}, App_Pfad)) {
-    plat::MsgBox(
-        QStringLiteral("Das Service-Programm konnte nicht gestartet werden. Das Update kann jetzt nicht "
-                       "durchgeführt werden."),
-        plat::vbExclamation, QStringLiteral("Fehler"));
-    return;
-  }
-  plat::DoEvents();
-  plat::End();
 }

@@ -30,9 +30,6 @@ const Verlauf_Art* artZu(int code) {
   return nullptr;
 }
 
-// The placeholder key that forces the English dictionary to open again; it names no section.
-const QString kLexikonWechseln = QStringLiteral("Lexikon wechseln!");
-
 }  // namespace
 
 void frm_Kernbuch::btn_Navigation_MouseDown(int Index) {
@@ -79,7 +76,7 @@ void frm_Kernbuch::Verlauf_Springen(int position) {
   if (!art || !art->key) return;
   const QString key = QString::fromLatin1(art->key);
   if (e.Lexikon == 2 && (e.Zusatz != Englisch_Richtung || Tag() != key)) {
-    setTag(kLexikonWechseln);
+    setTag(Lexikon_wechseln);
     Englisch_Richtung = e.Zusatz;
   }
   if (key != Tag()) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <string>
 
 namespace plat {
@@ -25,8 +26,12 @@ class Error : public std::exception {
 };
 
 // One step of a procedure that runs with errors ignored: a failure of this step
-// is dropped and the caller goes on with the next step. Returns whether it succeeded.
-bool tryStep(const std::function<void()>& step);
+// is dropped and the caller goes on with the next step. Returns whether it
+// succeeded. A dropped failure is written as one line on standard error that
+// names the step (the calling function, file and line) and the error, so that
+// a fault stays traceable; a helper that wraps tryStep passes its caller's
+// location on.
+bool tryStep(const std::function<void()>& step, std::source_location where = std::source_location::current());
 
 // The text of any exception, for message boxes.
 QString errorText(const std::exception& e);

@@ -223,6 +223,8 @@ TEST_F(MenuTest, UpdateRowHandsOverToTheServiceProgramAndEnds) {
   for (const char* edition : {"1", "3", "4", "6"}) {
     SCOPED_TRACE(edition);
     b.setEdition(edition);
+    b.setRows(tools::Db::Support, "Verlauf", {});
+    b.addHistory(0, 3, "Alt");
     Starten();
     Verlauf_Hinzufuegen(2, "Igel", 6, "");
     Menu(2);
@@ -236,9 +238,10 @@ TEST_F(MenuTest, UpdateRowHandsOverToTheServiceProgramAndEnds) {
     EXPECT_EQ(QFileInfo(starts.starts()[0].program).fileName(), "service.exe");
     EXPECT_EQ(QFileInfo(starts.starts()[0].program).absolutePath(), QFileInfo(folder).absoluteFilePath());
     EXPECT_TRUE(plat::isEnding());
-    // The history was saved first.
+    // The history of this run is not saved: the table is as the start found it.
     auto rs = DB_Support->OpenRecordset("SELECT * FROM Verlauf");
-    EXPECT_EQ(rs->RecordCount(), 1);
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Field("Text").toString(), "Alt");
     plat::resetEndForTests();
     plat::Form::discardAll();
     Variablen_Zuruecksetzen();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "MarkupTestSupport.h"
+#include "markup/mod_Funktionen2.h"
 
 using namespace markuptest;
 
@@ -46,6 +47,23 @@ class DrawingTest : public MarkupTest {
  protected:
   frm_Testseite Fenster;
 };
+
+TEST_F(DrawingTest, VariablenZuruecksetzenForgetsThePageDrawnLast) {
+  Fenster.Darstellen("Ein <L_12>Haus<END> steht<NZ>und <L_13>noch<END> eins");
+  ASSERT_EQ(Link_Anzahl, 2);
+  ASSERT_FALSE(Seiten_Arbeitstext().isEmpty());
+  ASSERT_NE(Zeilen_Anfang[1], 0);
+  Medienfenster_Anzahl = 2;
+  Variablen_Zuruecksetzen();
+  EXPECT_EQ(Link_Anzahl, 0);
+  EXPECT_EQ(Link_Treffer(600, 100), QString());
+  EXPECT_TRUE(Link_Bereiche[0].Ziel.isEmpty());
+  EXPECT_TRUE(Seiten_Arbeitstext().isEmpty());
+  EXPECT_EQ(Zeilen_Anfang[1], 0);
+  EXPECT_EQ(Zeilen_Einzug[1], 0);
+  EXPECT_TRUE(Zeilen_Link[1].isEmpty());
+  EXPECT_EQ(Medienfenster_Anzahl, 0);
+}
 
 TEST_F(DrawingTest, LinkRegionsAndHitTest) {
   Fenster.Darstellen("Ein <L_12>Haus<END> steht");

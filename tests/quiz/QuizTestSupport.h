@@ -19,6 +19,7 @@
 #include "quiz/frm_QuizFrage.h"
 #include "quiz/frm_QuizInfo.h"
 #include "quiz/mod_Quiz.h"
+#include "quiz/mod_Quiz_Variablen.h"
 #include "shell/frm_Info_Auswahl.h"
 #include "tools/media/Sounds.h"
 

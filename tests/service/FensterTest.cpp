@@ -77,7 +77,6 @@ TEST_F(FensterTest, NormalerStartZeigtDenWillkommenstext) {
   EXPECT_EQ(Update_URL, Server.url(QStringLiteral("/update.zip")));
   EXPECT_EQ(Windows_Verzeichnis, plat::windowsDirectory());
   EXPECT_FALSE(Windows_Verzeichnis.isEmpty());
-  EXPECT_EQ(Zeilenumbruch, QStringLiteral("\r\n"));
   EXPECT_TRUE(Anfragen.isEmpty());
   // The client area of 9600 x 7200 twips.
   EXPECT_EQ(f.window()->surface()->size(), QSize(640, 480));

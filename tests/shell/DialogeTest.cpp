@@ -280,22 +280,37 @@ TEST_F(BeendenTest, NoAndCloseLeaveTheProgramRunning) {
   }
 }
 
-TEST_F(BeendenTest, YesStoresTheHistoryAndEndsTheProgram) {
-  Installation inst;
-  Vorbereiten(inst.Ordner());
-  Datenbanken_Oeffnen();
-  Verlauf_Laden();
-  Verlauf_Hinzufuegen(12, QStringLiteral("Haus"), 0, QString());
-  frm_Hintergrund_().Show();
-  Antwort a([](plat::Form& f) { static_cast<frm_Beenden&>(f).Btn_Ja->fireMouseDown(1, 0, 1, 1); });
+TEST_F(BeendenTest, YesStoresTheHistoryAsItsBoxSaysAndEndsTheProgram) {
+  for (const bool angekreuzt : {true, false}) {
+    SCOPED_TRACE(angekreuzt);
+    Installation inst([](tools::InstallationBuilder& b) {
+      b.setRows(tools::Db::Support, QStringLiteral("Verlauf"), {});
+      b.addHistory(0, 3, QStringLiteral("Alt"));
+    });
+    Vorbereiten(inst.Ordner());
+    Datenbanken_Oeffnen();
+    Verlauf_Laden();
+    Verlauf_Hinzufuegen(12, QStringLiteral("Haus"), 0, QString());
+    frm_Hintergrund_().Show();
+    Antwort a([&](plat::Form& f) {
+      auto& b = static_cast<frm_Beenden&>(f);
+      if (!angekreuzt) b.Verlauf_sichern->setValue(plat::vbUnchecked);
+      b.Btn_Ja->fireMouseDown(1, 0, 1, 1);
+    });
 
-  EXPECT_THROW(frm_Beenden_().ShowModal(), plat::ProgramEnd);
+    EXPECT_THROW(frm_Beenden_().ShowModal(), plat::ProgramEnd);
 
-  EXPECT_TRUE(plat::isEnding());
-  EXPECT_FALSE(frm_Hintergrund_().isLoaded());
-  auto rs = DB_Support->OpenRecordset(QStringLiteral("SELECT * FROM Verlauf"), plat::dbOpenSnapshot);
-  ASSERT_EQ(rs->RecordCount(), 1);
-  EXPECT_EQ(plat::asText(rs->Field(QStringLiteral("Text"))), QStringLiteral("Haus"));
+    EXPECT_TRUE(plat::isEnding());
+    EXPECT_FALSE(frm_Hintergrund_().isLoaded());
+    auto rs = DB_Support->OpenRecordset(QStringLiteral("SELECT * FROM Verlauf"), plat::dbOpenSnapshot);
+    QStringList Texte;
+    for (; !rs->Eof(); rs->MoveNext()) Texte << plat::asText(rs->Field(QStringLiteral("Text")));
+    EXPECT_EQ(Texte, angekreuzt ? QStringList({"Alt", "Haus"}) : QStringList());
+    rs.reset();
+    plat::resetEndForTests();
+    plat::Form::discardAll();
+    Variablen_Zuruecksetzen();
+  }
 }
 
 TEST_F(BeendenTest, YesEndsEvenWhenTheHistoryCannotBeWritten) {

@@ -151,14 +151,12 @@ TEST_F(VerlaufTest, AddAppendsAfterTheNewestAndDropsTheOldestOfAFullList) {
   EXPECT_EQ(Verlauf_Liste[19].Eintrag, 0);
 }
 
-TEST_F(VerlaufTest, SaveRewritesTheTableWithTheEntriesWhenTicked) {
+TEST_F(VerlaufTest, SaveRewritesTheTableWithTheEntriesWhenAskedTo) {
   Zeilen(Nummeriert(25));
   Laden();
   Verlauf_Hinzufuegen(7, QStringLiteral("Haus"), 2, QStringLiteral("Deutsch"));
-  frm_Beenden_().Load();
-  ASSERT_EQ(frm_Beenden_().Verlauf_sichern->Value(), plat::vbChecked);
 
-  Verlauf_Speichern();
+  Verlauf_Speichern(true);
 
   const auto t = Tabelle();
   ASSERT_EQ(t.size(), 19u);
@@ -172,11 +170,10 @@ TEST_F(VerlaufTest, SaveRewritesTheTableWithTheEntriesWhenTicked) {
   EXPECT_EQ(Verlauf_Liste[18].Text, QStringLiteral("Haus"));
 }
 
-TEST_F(VerlaufTest, SaveEmptiesTheTableWhenUnticked) {
+TEST_F(VerlaufTest, SaveEmptiesTheTableOtherwise) {
   Zeilen(Nummeriert(3));
   Laden();
-  frm_Beenden_().Verlauf_sichern->setValue(plat::vbUnchecked);
-  Verlauf_Speichern();
+  Verlauf_Speichern(false);
   EXPECT_TRUE(Tabelle().empty());
 }
 
@@ -185,8 +182,7 @@ TEST_F(VerlaufTest, AFailedSaveKeepsTheOldRows) {
   Zeilen(Nummeriert(4));
   Laden();
   Verlauf_Hinzufuegen(5, QStringLiteral("X"), 2, QStringLiteral("kaputt"));
-  frm_Beenden_().Load();
-  EXPECT_THROW(Verlauf_Speichern(), plat::Error);
+  EXPECT_THROW(Verlauf_Speichern(true), plat::Error);
   const auto t = Tabelle();
   ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(plat::asText(t[3].Text), QStringLiteral("Eintrag 3"));

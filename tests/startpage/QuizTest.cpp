@@ -42,26 +42,10 @@ TEST_F(QuizTest, AStoreWithoutSuchAQuestionLeavesTheQuestionHidden) {
 
 TEST_F(QuizTest, TheLauncherStartsOnePlayerOnTheQuestionOfTheDayOnce) {
   Starten_auf_Startseite("3");
-  Punkte_Spieler1 = Richtig_Spieler2 = 4;
   Seiten_Textfarbe = 123;
-  QString beim_Start;
-  aufrufe.beim_Aufruf = [&](const Fensteranfrage& r) {
-    if (r.procedure == "Frage_anzeigen") beim_Start = Quizfeld("ID");
-  };
   S().pic_Go_Quiz.Click();
-  EXPECT_EQ(
-      Fensternamen(),
-      (QStringList{"frm_QuizFrage.Hide", "frm_QuizFrage.lbl_Fragenzahl_Click",
-                   "frm_QuizFrage.lbl_Spielerzahl_Click", "frm_QuizFrage.lbl_Zeit_Click",
-                   "frm_QuizFrage.lbl_AusAn_Click", "frm_QuizFrage.Fragen_Container.Show",
-                   "frm_QuizFrage.Frage_anzeigen", "frm_QuizFrage.Frage_starten", "frm_QuizFrage.Show"}));
-  EXPECT_EQ(fenster[1].argument, "0");
-  EXPECT_EQ(fenster[2].argument, "0");
-  EXPECT_EQ(fenster[3].argument, "2");
-  EXPECT_EQ(beim_Start, QString::number(ohne));
-  EXPECT_EQ(Aktueller_Spieler, 1);
-  EXPECT_EQ(Punkte_Spieler1, 0);
-  EXPECT_EQ(Richtig_Spieler2, 0);
+  EXPECT_EQ(Fensternamen(), QStringList{"frm_QuizFrage.Frage_spielen"});
+  EXPECT_EQ(fenster[0].argument, QString::number(ohne));
   EXPECT_EQ(Seiten_Textfarbe, 123);
   EXPECT_FALSE(S().isLoaded());
   fenster.clear();
@@ -70,7 +54,7 @@ TEST_F(QuizTest, TheLauncherStartsOnePlayerOnTheQuestionOfTheDayOnce) {
   S().Startseite_Refresh();
   S().lbl_Quizfrage.Click();
   EXPECT_EQ(Seiten_Textfarbe, 0);
-  EXPECT_FALSE(fenster.isEmpty());
+  EXPECT_EQ(Fensternamen(), QStringList{"frm_QuizFrage.Frage_spielen"});
 }
 
 }  // namespace
