@@ -9,6 +9,8 @@
 // "Installation_Erstellen <Ordner> --scale-english 206000".
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/sys/Installation.h"
 #include "shell/mod_Datenbanken.h"
 #include "shell/mod_Main.h"
@@ -146,6 +149,35 @@ double ms(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Pages the dictionary's database reads from the file (and decrypts) since
+// the last call.
+double Seiten_gelesen() {
+  int gelesen = 0, hoechstens = 0;
+  sqlite3_db_status(DB_Lexikon->handle(), SQLITE_DBSTATUS_CACHE_MISS, &gelesen, &hoechstens, 1);
+  return gelesen;
+}
+
+// Both directions, each searched, and the general encyclopedia in turn: the
+// pages read per round show whether the page cache holds what a switch needs.
+void BM_Wechsel_reihum(benchmark::State& state) {
+  installation();
+  frm_Kernbuch& k = frm_Kernbuch_();
+  double gelesen = 0;
+  int runden = 0;
+  for (auto _ : state) {
+    for (int r : {0, 1}) {
+      Englisch_Oeffnen(richtung(r));
+      for (const QString& wort : Tippwoerter(r)) k.Suchwort->setText(wort);
+    }
+    k.setTag(QStringLiteral("Kernbuch"));
+    k.Neues_Buch();
+    const double runde = Seiten_gelesen();
+    if (runden++ > 0) gelesen += runde;  // the first round fills the cache
+  }
+  state.counters["Seiten_gelesen"] = runden > 1 ? gelesen / (runden - 1) : 0;
+}
+BENCHMARK(BM_Wechsel_reihum)->Unit(benchmark::kMillisecond);
+
 // One letter per iteration (manual time: clearing the field between words is
 // not counted); the median and the worst letter are reported.
 void BM_Suchwort_Taste_Englisch(benchmark::State& state) {
@@ -188,6 +220,20 @@ void BM_Speicher_Englisch(benchmark::State& state) {
     }
   }
   state.counters["VmRSS_MB"] = residentMB();
+  // Its largest parts: the decrypted pages of the three databases, the
+  // drawing surfaces of the picture boxes and the heap as a whole.
+  double seiten = 0;
+  for (const auto* db : {&DB_Lexikon, &DB_Hotspot, &DB_Support}) {
+    int belegt = 0, hoechstens = 0;
+    if (*db) sqlite3_db_status((*db)->handle(), SQLITE_DBSTATUS_CACHE_USED, &belegt, &hoechstens, 0);
+    seiten += belegt;
+  }
+  double flaechen = 0;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* box = qobject_cast<plat::PictureBox*>(w)) flaechen += double(box->canvas().bytes());
+  state.counters["Seitencache_MB"] = seiten / 1048576;
+  state.counters["Zeichenflaechen_MB"] = flaechen / 1048576;
+  state.counters["Heap_MB"] = double(mallinfo2().uordblks) / 1048576;
 }
 BENCHMARK(BM_Speicher_Englisch)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,18 +6,27 @@
 // step; the parent reports the steps as counters in milliseconds.
 //
 // BM_Programmstart runs the program's own Main; BM_Programmstart_Schritte
-// runs its steps one by one, for the breakdown. BM_Datenbanken_nacheinander
+// runs its steps one by one, for the breakdown. BM_Programmstart_gegen_Qt
+// starts, in turn, the program and a bare Qt Widgets program that shows two
+// windows (a screen-sized one and a dialog-sized one with a label) and reports
+// both times and their ratio. Under Xvfb with a window manager the same runs
+// go through bench/startup/auf_Xvfb.sh. BM_Datenbanken_nacheinander
 // and BM_Datenbanken_zugleich time the three database opens in-process, one
 // after another and all at once.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <vector>
 
 #include "apps/Lexikon_Anmeldungen.h"
 #include "platform/db/Database.h"
@@ -47,10 +56,11 @@ void mark(const char* step) { std::printf("%s %.4f\n", step, nowMs()); }
 // painted and flushed (the zero timer runs after the paint pass), then ends.
 class FirstPaint : public QObject {
  public:
+  // Whether a paint of this window is the first page.
+  explicit FirstPaint(std::function<bool(QWidget*)> page) : page_(std::move(page)) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::Paint || done_ || !o->isWidgetType()) return false;
-    auto* w = qobject_cast<plat::FormWindow*>(static_cast<QWidget*>(o)->window());
-    if (!w || w->form() == &frm_Hintergrund_()) return false;
+    if (!page_(static_cast<QWidget*>(o)->window())) return false;
     done_ = true;
     QTimer::singleShot(0, [] {
       mark("Gezeichnet");
@@ -61,8 +71,33 @@ class FirstPaint : public QObject {
   }
 
  private:
+  std::function<bool(QWidget*)> page_;
   bool done_ = false;
 };
+
+bool notBackground(QWidget* window) {
+  auto* w = qobject_cast<plat::FormWindow*>(window);
+  return w && w->form() != &frm_Hintergrund_();
+}
+
+// The bare program: a screen-sized window behind a dialog-sized one with a
+// label, as the encyclopedia shows its background and then its first page.
+int bareChild(int argc, char** argv) {
+  mark("main");
+  QApplication app(argc, argv);
+  mark("Qt");
+  QWidget background;
+  QWidget page;
+  FirstPaint paint([&page](QWidget* w) { return w == &page; });
+  app.installEventFilter(&paint);
+  background.setGeometry(QGuiApplication::primaryScreen()->geometry());
+  background.show();
+  page.resize(800, 600);
+  QLabel label(QStringLiteral("Lexikon"), &page);
+  label.move(20, 20);
+  page.show();
+  return app.exec();
+}
 
 int child(int argc, char** argv, const QString& folder, bool steps) {
   mark("main");
@@ -72,7 +107,7 @@ int child(int argc, char** argv, const QString& folder, bool steps) {
   plat::Application app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   plat::setAppPath(folder);
-  FirstPaint paint;
+  FirstPaint paint(notBackground);
   app.installEventFilter(&paint);
   mark("Qt");
   if (!steps) {
@@ -116,7 +151,8 @@ QList<std::pair<QString, double>> runChild(const char* mode) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const double start = nowMs();
-  p.start(self, {QStringLiteral("--kind"), sampleFolder(), QString::fromLatin1(mode)});
+  const QString folder = qstrcmp(mode, "nackt") == 0 ? QStringLiteral("-") : sampleFolder();
+  p.start(self, {QStringLiteral("--kind"), folder, QString::fromLatin1(mode)});
   p.waitForFinished(60000);
   QList<std::pair<QString, double>> marks{{QStringLiteral("Start"), start}};
   for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
@@ -142,11 +178,41 @@ void reportStart(benchmark::State& state, const char* mode) {
   for (auto& [name, c] : state.counters) c = benchmark::Counter(c.value, benchmark::Counter::kAvgIterations);
 }
 
+double startMs(const QList<std::pair<QString, double>>& marks) {
+  return marks.constLast().first == QLatin1String("Gezeichnet")
+             ? marks.constLast().second - marks.first().second
+             : -1;
+}
+
 void BM_Programmstart(benchmark::State& state) { reportStart(state, "main"); }
 BENCHMARK(BM_Programmstart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_Programmstart_Schritte(benchmark::State& state) { reportStart(state, "steps"); }
 BENCHMARK(BM_Programmstart_Schritte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The program and the bare Qt program in turn, so that both see the same load.
+void BM_Programmstart_gegen_Qt(benchmark::State& state) {
+  sampleFolder();
+  std::vector<double> programm, nackt;
+  for (auto _ : state) {
+    const double a = startMs(runChild("main")), b = startMs(runChild("nackt"));
+    if (a < 0 || b < 0) {
+      state.SkipWithError("a child ended before it drew its first page");
+      return;
+    }
+    programm.push_back(a);
+    nackt.push_back(b);
+    state.SetIterationTime(a / 1e3);
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["Programm_ms"] = median(programm);
+  state.counters["Qt_zwei_Fenster_ms"] = median(nackt);
+  state.counters["Verhaeltnis"] = median(programm) / median(nackt);
+}
+BENCHMARK(BM_Programmstart_gegen_Qt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The three files of the start with their passwords.
 std::vector<plat::Database::OpenRequest> startFiles() {
@@ -180,6 +246,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc == 4 && qstrcmp(argv[1], "--kind") == 0) {
     int childArgc = 1;
+    if (qstrcmp(argv[3], "nackt") == 0) return bareChild(childArgc, argv);
     return child(childArgc, argv, QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "steps") == 0);
   }
   QApplication app(argc, argv);  // the builder draws the bitmaps

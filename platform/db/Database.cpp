@@ -242,7 +242,7 @@ std::shared_ptr<Database> Database::finish(Opening& o) {
     openFailure(db, kind, text, o.path);
   }
   run(db, "PRAGMA temp_store = MEMORY");
-  run(db, "PRAGMA cache_size = -32768");  // 32 MB of decrypted pages: the headword index stays in memory
+  run(db, (QByteArrayLiteral("PRAGMA cache_size = -") + QByteArray::number(kPageCacheKiB)).constData());
   if (o.exclusive && !o.readOnly && run(db, "BEGIN EXCLUSIVE; COMMIT") != SQLITE_OK)
     openFailure(
         db, Kind::Locked,

@@ -48,6 +48,10 @@ class Database : public std::enable_shared_from_this<Database> {
   // How long a statement waits for a lock that another program holds on the
   // file before it fails with DbError Locked (and changes nothing).
   static constexpr int kBusyTimeoutMs = 3000;
+  // Decrypted pages kept per connection: both directions of a 412 000-headword
+  // dictionary with their index ranges fit, so switching between them reads
+  // nothing again; more would mostly hold article texts read once per page.
+  static constexpr int kPageCacheKiB = 16384;
 
   // Paths are taken as the programs build them and mapped inside (Paths.h).
   // Opens an existing database file (DAO's OpenDatabase). connect is a Jet

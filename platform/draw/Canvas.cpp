@@ -61,22 +61,22 @@ QRgb combine(QRgb dest, QRgb src, quint32 rop) {
 
 Canvas::Canvas(int widthPx, int heightPx, QObject* parent) : QObject(parent) {
   persistent_ = newLayer(widthPx, heightPx, QImage::Format_RGB32);
-  temporary_ = newLayer(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
   resetPersistent();
-  if (!temporary_.isNull()) temporary_.fill(Qt::transparent);
 }
 
 void Canvas::resize(int widthPx, int heightPx) {
   if (QSize(widthPx, heightPx) == pixelSize()) return;
   const QImage oldPersistent = persistent_, oldTemporary = temporary_;
   persistent_ = newLayer(widthPx, heightPx, QImage::Format_RGB32);
-  temporary_ = newLayer(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+  temporary_ = QImage();
   resetPersistent();
   if (!persistent_.isNull()) {
-    temporary_.fill(Qt::transparent);
     QPainter p(&persistent_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, oldPersistent);
+  }
+  if (!persistent_.isNull() && !oldTemporary.isNull()) {
+    allocateTemporary();
     QPainter t(&temporary_);
     t.setCompositionMode(QPainter::CompositionMode_Source);
     t.drawImage(0, 0, oldTemporary);
@@ -104,9 +104,19 @@ QRect Canvas::pixelBox(double x1, double y1, double x2, double y2) const {
 
 QImage& Canvas::target() {
   if (autoRedraw_) return persistent_;
+  if (temporary_.isNull() && !persistent_.isNull()) allocateTemporary();
   temporaryEmpty_ = false;
   return temporary_;
 }
+
+// Most boxes only ever show their picture or AutoRedraw drawing: their
+// temporary layer is made when something is first drawn into it.
+void Canvas::allocateTemporary() {
+  temporary_ = newLayer(pixelWidth(), pixelHeight(), QImage::Format_ARGB32_Premultiplied);
+  temporary_.fill(Qt::transparent);
+}
+
+qsizetype Canvas::bytes() const { return persistent_.sizeInBytes() + temporary_.sizeInBytes(); }
 
 void Canvas::touched() {
   ++revision_;

@@ -81,6 +81,8 @@ class Canvas : public QObject {
   Picture image() const { return Picture(persistent_); }
   // Grows by one with every change of what composited() shows.
   quint64 revision() const { return revision_; }
+  // Memory of the layers; the temporary one exists once something was drawn into it.
+  qsizetype bytes() const;
 
   // --- colours (Windows RGB values, see Color.h) ---
   long foreColor() const { return foreColor_; }
@@ -163,9 +165,10 @@ class Canvas : public QObject {
   QImage sourceImage() const;
   // Writes RGB32 pixels at pos into the layer the current mode draws to.
   void writePixels(QPoint pos, const QImage& pixels);
-  QImage& target();        // the layer the current mode draws to
-  void touched();          // revision + changed()
-  void resetPersistent();  // BackColor + Picture
+  QImage& target();          // the layer the current mode draws to
+  void allocateTemporary();  // transparent, at the persistent image's size
+  void touched();            // revision + changed()
+  void resetPersistent();    // BackColor + Picture
   void clearTemporary();
   void eraseAll();         // both layers, for BackColor and Picture
   int px(double v) const;  // scale units x -> whole pixels
@@ -173,7 +176,7 @@ class Canvas : public QObject {
   QRect pixelBox(double x1, double y1, double x2, double y2) const;
 
   QImage persistent_;  // RGB32
-  QImage temporary_;   // ARGB32_Premultiplied, transparent where nothing is drawn
+  QImage temporary_;   // ARGB32_Premultiplied, transparent where nothing is drawn; null until drawn into
   bool temporaryEmpty_ = true;
   Picture picture_;
   ScaleMode scaleMode_ = ScaleMode::Twips;

@@ -222,6 +222,26 @@ TEST_F(CanvasGraphics, ResizeKeepsTheDrawingAndFillsNewAreaWithTheBackground) {
   EXPECT_EQ(at(canvas.composited(), 2, 2), rgbOf(kRed));
 }
 
+TEST_F(CanvasGraphics, TheTemporaryLayerIsMadeWhenFirstDrawnInto) {
+  const auto layer = [](int w, int h) { return qsizetype(w) * h * 4; };
+  canvas.setPicture(gradient(4, 4));
+  canvas.setAutoRedraw(true);
+  canvas.fillBox(10, 10, 12, 12, kRed);
+  canvas.resize(50, 35);
+  canvas.cls();
+  EXPECT_EQ(canvas.bytes(), layer(50, 35));  // picture and AutoRedraw drawing only
+  EXPECT_EQ(at(canvas.composited(), 1, 2), qRgb(10, 20, 0));
+  canvas.setAutoRedraw(false);
+  canvas.fillBox(20, 20, 20, 20, kGreen);
+  EXPECT_EQ(canvas.bytes(), 2 * layer(50, 35));
+  EXPECT_EQ(at(canvas.composited(), 20, 20), rgbOf(kGreen));
+  EXPECT_EQ(at(canvas.composited(), 21, 21), rgbOf(kWhite));
+  canvas.resize(30, 25);
+  EXPECT_EQ(canvas.bytes(), 2 * layer(30, 25));
+  EXPECT_EQ(at(canvas.composited(), 20, 20), rgbOf(kGreen));
+  EXPECT_EQ(at(canvas.composited(), 1, 2), qRgb(10, 20, 0));
+}
+
 TEST_F(CanvasGraphics, AnEmptyCanvasTakesDrawingWithoutHarm) {
   Canvas empty;
   empty.setAutoRedraw(true);
@@ -229,6 +249,8 @@ TEST_F(CanvasGraphics, AnEmptyCanvasTakesDrawingWithoutHarm) {
   empty.fillBox(0, 0, 10, 10);
   empty.line(0, 0, 10, 10);
   empty.paintPicture(gradient(2, 2), 0, 0);
+  empty.setAutoRedraw(false);
+  empty.fillBox(0, 0, 10, 10);
   empty.cls();
   EXPECT_TRUE(empty.composited().isNull());
   EXPECT_EQ(empty.scaleWidth(), 0);
