@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QTest>
 
 #include "Themenseiten_Fixture.h"
 #include "markup/Seite_Darstellen.h"
@@ -117,6 +118,16 @@ TEST_F(HotSpotTest, PopUpAndSoundOfOneClickBothActAndThePopUpGoesOnTheSecondMove
   EXPECT_TRUE(s.Bild.exists(1));
   Klick(500, Unten_Y);  // Bild und Klang: a picture and an MP3 window
   EXPECT_TRUE(Mm->log().join(QLatin1Char('\n')).contains(QStringLiteral("alphorn.mp3")));
+}
+
+TEST_F(HotSpotTest, TypingIntoTheFixedTextHidesIt) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  Klick(300, Oben_Y);  // <FST "HDD:ts_gletscher.rtf">
+  ASSERT_TRUE(s.Feste_RTFBox->isVisibleTo(s.HotSpot_Pic));
+  QTest::keyClicks(s.Feste_RTFBox->focusProxy(), "x");
+  EXPECT_FALSE(s.Feste_RTFBox->isVisibleTo(s.HotSpot_Pic));
 }
 
 TEST_F(HotSpotTest, FixedTextAndArticlePanelAppearAndTheNextClickHidesThem) {
