@@ -100,11 +100,13 @@ TEST_F(HotSpotTest, PopUpAndSoundOfOneClickBothActAndThePopUpGoesOnTheSecondMove
   Beispiel_Starten();
   Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
   frm_HotSpot& s = Seite();
-  Klick(500, Oben_Y);  // <POP Steinadler,430,190><SND "HDD:adler.wav" ...>
+  Klick(500, Oben_Y);  // <POP (Steinadler im Flug),430,190><SND "HDD:adler.wav" ...>
   ASSERT_TRUE(s.PopUp_Container->Visible());
   EXPECT_DOUBLE_EQ(s.PopUp_Container->Left(), 430 * 15 + s.HotSpot_Pic->Left());
   EXPECT_DOUBLE_EQ(s.PopUp_Container->Top(), 190 * 15 + s.HotSpot_Pic->Top());
-  EXPECT_FALSE(s.PopUp_Label->Caption().isEmpty());
+  EXPECT_TRUE(s.PopUp_Label->Caption().startsWith(QStringLiteral("Der Steinadler segelt")));
+  EXPECT_FALSE(s.PopUp_Label->Caption().contains(u'<')) << "a plain text, no markup";
+  s.window()->grab().save(Bildpfad(QStringLiteral("popup.png")));
   EXPECT_TRUE(Mm->log().join(QLatin1Char('\n')).contains(QStringLiteral("adler.wav")));
   EXPECT_TRUE(s.Bild(1)->Visible()) << "the sound's floating window";
   s.HotSpot_Pic_MouseMove(0, 0, 10, 10);
