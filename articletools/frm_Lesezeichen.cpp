@@ -175,9 +175,10 @@ void frm_Lesezeichen::Memo_Liste_Fuellen() {
       continue;
     }
     plat::tryStep([&] {
-      z->setCaption(plat::asText(RS_Memos->Field(QStringLiteral("Artikel_Druckwort"))));
-      z->setTag(plat::asText(RS_Memos->Field(QStringLiteral("Artikel_ID"))));
       z->setFontBold(!Memo->Tag().isEmpty() && Memo->Tag().toInt() == Erste_Memo_Position_ + i);
+      // One line per row, in its font: a long headword is shortened with "..".
+      z->setCaption(Text_Kuerzen(plat::asText(RS_Memos->Field(QStringLiteral("Artikel_Druckwort"))), z));
+      z->setTag(plat::asText(RS_Memos->Field(QStringLiteral("Artikel_ID"))));
     });
     plat::tryStep([&] { RS_Memos->MoveNext(); });
   }

@@ -55,6 +55,7 @@ frm_Referate_Assistent::frm_Referate_Assistent() : Form(QStringLiteral("frm_Refe
   const auto Druck = [this](void (frm_Referate_Assistent::*f)()) {
     return [this, f](int, int, double, double) { (this->*f)(); };
   };
+  TXC1.Change = [this] { TXC1->setTag(QStringLiteral("Geändert")); };
   btn_Schliessen.MouseDown = Druck(&frm_Referate_Assistent::btn_Schliessen_MouseDown);
   btn_Oben.MouseDown = Druck(&frm_Referate_Assistent::btn_Oben_MouseDown);
   btn_Unten.MouseDown = Druck(&frm_Referate_Assistent::btn_Unten_MouseDown);
@@ -204,8 +205,6 @@ void frm_Referate_Assistent::Referate_Einrichten() {
                 QStringLiteral("Schriftfarbe ") + QString::fromUtf8(Farben[i]));
     f->Move(btn_AB_Kleiner->Left() + btn_AB_Kleiner->Width() + i * f->Width(), btn_AB_Kleiner->Top());
   }
-  QObject::connect(TXC1.get(), &plat::RichTextBox::changed, TXC1.get(),
-                   [this] { TXC1->setTag(QStringLiteral("Geändert")); });
   TXC1->onBeforeKey = [](int, int, const QString&, bool& handle) { handle = true; };
   Aktueller_Eintrag_ = -1;
 }

@@ -54,6 +54,18 @@ void Mci(const QString& Befehl) {
   plat::DoEvents();
 }
 
+// The box's picture becomes the bitmap painted at the box's size: the marks'
+// bitmaps of a resolution folder need not have the size of the design's boxes.
+void Eingepasst(plat::PictureBox* Kasten, const plat::Picture& Bild) {
+  Kasten->setPicture(plat::Picture());
+  Kasten->setAutoRedraw(true);
+  Kasten->Cls();
+  Kasten->PaintPicture(Bild, 0, 0, Kasten->ScaleWidth(), Kasten->ScaleHeight());
+  Kasten->setPicture(Kasten->Image());
+  Kasten->Cls();
+  Kasten->setAutoRedraw(false);
+}
+
 }  // namespace
 
 // Runs with errors ignored: a step that fails is skipped and the next one runs.
@@ -117,15 +129,15 @@ void frm_QuizFrage::Frage_Bild_zeigen(const QString& pic) {
 void frm_QuizFrage::Markierungen_setzen() {
   pic_Zeit_Punkt(0)->setPicture(Bitmap_Laden(QStringLiteral("q_punkt.bmp")));
   pic_Kreuz(0)->hide();
-  pic_Kreuz(0)->setPicture(Bitmap_Laden(QStringLiteral("q_kreuz.bmp")));
+  Eingepasst(pic_Kreuz(0), Bitmap_Laden(QStringLiteral("q_kreuz.bmp")));
   pic_Haken(0)->hide();
-  pic_Haken(0)->setPicture(Bitmap_Laden(QStringLiteral("q_haken.bmp")));
+  Eingepasst(pic_Haken(0), Bitmap_Laden(QStringLiteral("q_haken.bmp")));
   for (int i = 0; i < 4; ++i) {
     pic_Kreuz(i)->hide();
     pic_Kreuz(i)->setPicture(pic_Kreuz(0)->picture());
     pic_Haken(i)->hide();
     pic_Haken(i)->setPicture(pic_Haken(0)->picture());
-    pic_Fragepunkt(i)->setPicture(pic_Zeit_Punkt(0)->picture());
+    Eingepasst(pic_Fragepunkt(i), pic_Zeit_Punkt(0)->picture());
     pic_Fragepunkt(i)->show();
   }
   const plat::Picture Punkt = pic_Zeit_Punkt(0)->Image();

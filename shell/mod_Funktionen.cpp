@@ -1,21 +1,35 @@
 #include "shell/mod_Funktionen.h"
 
+#include <functional>
+
 #include "platform/core/Strings.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Label.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/sys/Launch.h"
 #include "shell/mod_Variablen.h"
 
 QString Pfad_Bereinigen(QString Pfad) { return plat::collapseBackslashes(std::move(Pfad)); }
 
-QString Text_Kuerzen(const QString& Text, plat::PictureBox* Box) {
-  const double Grenze = 0.99 * Box->ScaleWidth();
-  if (Box->TextWidth(Text) <= Grenze) return Text;
+namespace {
+
+QString Kuerzen(const QString& Text, double Grenze, const std::function<double(const QString&)>& Breite) {
+  if (Breite(Text) <= Grenze) return Text;
   for (qsizetype n = plat::Len(Text);; --n) {
     const QString Kandidat = plat::Left(Text, n) + QStringLiteral("..");
-    if (Box->TextWidth(Kandidat) <= Grenze || n <= 1) return Kandidat;
+    if (Breite(Kandidat) <= Grenze || n <= 1) return Kandidat;
   }
+}
+
+}  // namespace
+
+QString Text_Kuerzen(const QString& Text, plat::PictureBox* Box) {
+  return Kuerzen(Text, 0.99 * Box->ScaleWidth(), [Box](const QString& t) { return Box->TextWidth(t); });
+}
+
+QString Text_Kuerzen(const QString& Text, plat::Label* Zeile) {
+  return Kuerzen(Text, Zeile->lineWidthPx(), [Zeile](const QString& t) { return Zeile->textWidthPx(t); });
 }
 
 void Titel_Beschriften(plat::PictureBox* Box, const QString& Text, long Farbe) {

@@ -8,8 +8,9 @@
 #include <QtGlobal>
 
 namespace plat {
+class Label;
 class PictureBox;
-}
+}  // namespace plat
 
 // --- Small procedures ---
 
@@ -21,6 +22,9 @@ QString Pfad_Bereinigen(QString Pfad);
 // width in the box's font (at least the first character and ".."). The caller
 // sets the box's font first.
 QString Text_Kuerzen(const QString& Text, plat::PictureBox* Box);
+// The same for one line of a label: the text or its prefix with ".." that fits
+// the label's width in its font.
+QString Text_Kuerzen(const QString& Text, plat::Label* Zeile);
 
 // Draws the caption into a dialog's title bar one pixel from its left and top
 // edges, in the colour given, into the bar's kept image.

@@ -86,6 +86,9 @@ class frm_Startseite : public plat::Form {
   // The busy flag of the actions that leave the page (see Startseite_Refresh).
   bool Wechsel_laeuft = false;
   bool Rollbalken_aktiv = false;
+  // Whether the question store's fault was reported: it is said once a run,
+  // not at every return to the page.
+  bool Quizfehler_gemeldet = false;
 
   // ===================== Handlers and private procedures =====================
   // --- layout and content ---

@@ -1,6 +1,8 @@
 // The quiz question of the day, drawn from the quiz's question store when the
 // page is laid out, and the quiz launcher, which has the quiz page start a
 // one-player game on that question.
+#include <utility>
+
 #include "platform/core/Error.h"
 #include "platform/core/Vb.h"
 #include "platform/forms/Application.h"
@@ -12,12 +14,13 @@
 
 // Only a question without picture and sound can stand on the page; a store
 // without one, or one that cannot be read, leaves the question and its
-// picture hidden (the latter says why).
+// picture hidden (the latter says why, once).
 bool frm_Startseite::Quizfrage_des_Tages() {
   try {
     Quiz_Datenbank_oeffnen();
     if (!Frage_ohne_Medien_ziehen()) return false;
   } catch (const std::exception& e) {
+    if (std::exchange(Quizfehler_gemeldet, true)) return false;
     plat::MsgBox(QStringLiteral("Die Quizfrage des Tages kann nicht gezeigt werden.") + Zeilenumbruch +
                      plat::errorText(e),
                  plat::vbExclamation, QStringLiteral("Fehler"));

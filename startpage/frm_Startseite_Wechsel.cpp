@@ -124,6 +124,11 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
     return !RS_Themenseiten_Menu->NoMatch();
   };
   auto feld = [](const char* name) { return RS_Themenseiten_Menu->Field(QString::fromLatin1(name)); };
+  auto stehen_bleiben = [this] {
+    plat::Screen::setMousePointer(plat::vbDefault);
+    CD_Suche_abgebrochen = false;
+    Wechsel_laeuft = false;
+  };
   try {
     frm_Kernbuch_().Unload();
     plat::DoEvents();
@@ -139,9 +144,12 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
       throw plat::Error(QStringLiteral("Die Seite „%1“ fehlt in „Hotspot.mdb“.").arg(tabelle));
     RS_Hotspot_Seite = DB_Hotspot->OpenRecordset(tabelle, plat::dbOpenDynaset);
     CD_Suche_abgebrochen = false;
-    const bool bereit = Aufrufe.Hotspot_Seite_Initialisieren();
+    // A page that cannot be built has said so itself.
+    if (!Aufrufe.Hotspot_Seite_Initialisieren() && !CD_Suche_abgebrochen) {
+      stehen_bleiben();
+      return;
+    }
     if (!CD_Suche_abgebrochen) {
-      if (!bereit) throw plat::Error(QStringLiteral("Die Seite konnte nicht aufgebaut werden."));
       Aufrufe.Hotspot_Zeigen();
       plat::Screen::setMousePointer(plat::vbDefault);
     }
@@ -150,9 +158,7 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
     Unload();
     plat::DoEvents();
   } catch (const std::exception& e) {
-    plat::Screen::setMousePointer(plat::vbDefault);
-    CD_Suche_abgebrochen = false;
-    Wechsel_laeuft = false;
+    stehen_bleiben();
     plat::MsgBox(QStringLiteral("Die Themenseite „%1“ konnte nicht geöffnet werden.").arg(Titel) +
                      Zeilenumbruch + plat::errorText(e),
                  plat::vbExclamation, QStringLiteral("Fehler"));

@@ -153,8 +153,7 @@ bool frm_HotSpot::Fester_Text_Tag(const QString& Tag) {
 }
 
 void frm_HotSpot::Artikelfenster_Tag(const QString& Tag) {
-  const double id = plat::Val(Mid(Tag, 5, Len(Tag) - 5));
-  Aufrufe.Artikel_Anzeigen(long(id));
+  Aufrufe.Artikel_Anzeigen(long(Tag_Id(Mid(Tag, 5, Len(Tag) - 5))));
   Aufrufe.Artikel_Zeigen(this);
 }
 

@@ -356,7 +356,10 @@ void frm_HotSpot::Submenu_Breite(double Breite) { Submenu->setWidth(Breite); }
 void frm_HotSpot::Submenu_Anzeigen(double X, double Y) {
   const double h = Submenu_Zeilenhoehe;
   const double s = Fix(Skalierung);
-  Submenu->setHeight((Submenu_Letzte_Zeile + 1) * h * tppy());
+  // The rows fill the inside; the border comes on top, so the last row's
+  // text and line stay whole.
+  const double Rand = Submenu->Height() - Submenu->ScaleHeight() * tppy();
+  Submenu->setHeight((Submenu_Letzte_Zeile + 1) * h * tppy() + Rand);
   Submenu->setAutoRedraw(true);
   for (int i = 0; i <= Submenu_Letzte_Zeile; ++i) {
     Submenu->setCurrentX(Fix(Skalierung * 5));

@@ -104,10 +104,13 @@ void frm_Video::Form_Spezifizieren(const QString& Unterschrift, const QString& v
   if (plat::Len(vidDatei) < 8)
     throw plat::Error(QStringLiteral("Die Videoangabe „%1“ ist unvollständig.").arg(vidDatei), 5);
   if (btn_Media_Play->Tag() != Pause) {
-    // The container is shown before the device opens in it: the video
-    // device draws only into a window on the screen.
+    // The disc is asked for before the window shows, so that no empty window
+    // stands behind the prompt. The container is shown before the device
+    // opens in it: the video device draws only into a window on the screen.
+    const auto Wurzel = Video_Wurzel();
+    if (!Wurzel) return;
     Show();
-    if (!Video_Oeffnen()) return;
+    Video_Oeffnen(*Wurzel);
   } else {
     btn_Media_Play->setTag(QString());
   }
@@ -118,24 +121,26 @@ void frm_Video::Form_Spezifizieren(const QString& Unterschrift, const QString& v
   ShowModal();
 }
 
-bool frm_Video::Video_Oeffnen() {
+std::optional<QString> frm_Video::Video_Wurzel() {
   Mci(QStringLiteral("close mediavideo"));
   const auto Wurzel = Medienwurzel(plat::Mid(Video_Anforderung, 5, 4));
-  if (!Wurzel) {
-    Unload();
-    return false;
-  }
+  if (!Wurzel) Unload();
+  return Wurzel;
+}
+
+void frm_Video::Video_Oeffnen(const QString& Wurzel) {
   // The path goes in as one quoted word, so a name with blanks plays too.
-  const QString Pfad = Mediendatei_Pfad(*Wurzel, Ordner_Videos, plat::Mid(Video_Anforderung, 9));
+  const QString Pfad = Mediendatei_Pfad(Wurzel, Ordner_Videos, plat::Mid(Video_Anforderung, 9));
   Mci(QStringLiteral("open ") + plat::mciQuote(Pfad) +
       QStringLiteral(" type mpegvideo alias mediavideo style child parent ") +
       QString::number(pic_VideoContainer->hWnd()));
-  return true;
 }
 
 void frm_Video::btn_Media_Play_MouseDown() {
   if (btn_Media_Play->Tag() != Pause) {
-    if (!Video_Oeffnen()) return;
+    const auto Wurzel = Video_Wurzel();
+    if (!Wurzel) return;
+    Video_Oeffnen(*Wurzel);
     Mci(QStringLiteral("put mediavideo window at 0 0 320 240"));
     plat::DoEvents();
   } else {

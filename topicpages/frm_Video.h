@@ -6,6 +6,8 @@
 // Skalierung.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "platform/forms/Forms.h"
@@ -47,9 +49,11 @@ class frm_Video : public plat::Form {
   void Form_Load() override;
 
  private:
-  // Closes the device and opens the request's file in the container; false
-  // when the disc prompt was cancelled (the window is then unloaded).
-  bool Video_Oeffnen();
+  // Closes the device and finds the request's media root, asking for its
+  // disc; nothing when the prompt was cancelled (the window is then unloaded).
+  std::optional<QString> Video_Wurzel();
+  // Opens the request's file under the root in the container.
+  void Video_Oeffnen(const QString& Wurzel);
 };
 
 frm_Video& frm_Video_();

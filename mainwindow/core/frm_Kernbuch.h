@@ -31,6 +31,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -435,6 +436,8 @@ class frm_Kernbuch : public plat::Form {
   void Media_Titel_MouseDown(int Index, int Button, int Shift, double X, double Y);
   void Media_Titel_MouseMove(int Index, int Button, int Shift, double X, double Y);
   void Media_Titel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+  // The size of floating window Index as it stands when shown, from its bar's top left.
+  QSizeF Medienfenster_Groesse(int Index);
   // --- further actions ---
   void Sonstiges_Item_Click(int Index);
   void Referate_Konvertierung();

@@ -89,12 +89,33 @@ void frm_Kernbuch::Media_Titel_MouseMove(int Index, int, int, double X, double Y
     plat::DoEvents();
     return;
   }
-  // The whole bar stays inside the window's client area.
+  // The whole floating window stays inside the client area: bar, content
+  // and the buttons or the text under it.
   const float left = float(bar->Left()) + float(X) - float(Ziehpunkt_X);
   const float top = float(bar->Top()) + float(Y) - float(Ziehpunkt_Y);
-  const double max_left = std::max(0.0, ScaleWidth() - bar->Width());
-  const double max_top = std::max(0.0, ScaleHeight() - bar->Height());
+  const QSizeF fenster = Medienfenster_Groesse(Index);
+  const double max_left = std::max(0.0, ScaleWidth() - fenster.width());
+  const double max_top = std::max(0.0, ScaleHeight() - fenster.height());
   bar->Move(std::clamp(double(left), 0.0, max_left), std::clamp(double(top), 0.0, max_top));
+}
+
+QSizeF frm_Kernbuch::Medienfenster_Groesse(int Index) {
+  const QString art = Art_von(Bild(Index)->Tag());
+  plat::PictureBox* bar = Media_Titel(Index);
+  plat::PictureBox* bild = Bild(Index);
+  double breite = std::max(bar->Width(), bild->Width());
+  // The content covers the bar's last pixel row.
+  double hoehe = bar->Height() - plat::Screen::TwipsPerPixelY() + bild->Height();
+  if (Klang(art)) {
+    breite = std::max(breite, btn_Media_Play(Index)->Width() + btn_Media_Pause(Index)->Width() +
+                                  btn_Media_Stop(Index)->Width());
+    hoehe += btn_Media_Play(Index)->Height();
+  } else if (Text(art)) {
+    const plat::Props text = plat::props(Media_RTF(Index));
+    breite = std::max(breite, text.Width());
+    hoehe += text.Height();
+  }
+  return {breite, hoehe};
 }
 
 void frm_Kernbuch::Media_Titel_MouseUp(int Index, int Button, int, double, double) {

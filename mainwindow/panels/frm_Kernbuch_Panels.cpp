@@ -61,12 +61,13 @@ void frm_Kernbuch::Design_Panels() {
   for (plat::LineControl* l : {MC_Line1.get(), MC_Line2.get(), MC_Line3.get()})
     l->setBorderColor(plat::rgb(192, 192, 192));
   for (plat::Label* l : {Link_Titel.get(), Link_Info.get(), URL_Info.get()}) l->setUseMnemonic(false);
-  // The editor's change notification marks unsaved changes; every key is let through.
-  QObject::connect(TXC1.get(), &plat::RichTextBox::changed, TXC1.get(), [this] { TXC1_Change(); });
+  // Every key is let through to the editor.
   TXC1->onBeforeKey = [](int, int, const QString&, bool& handle) { handle = true; };
 }
 
 void frm_Kernbuch::Panels_Binden() {
+  // The editor's change marks unsaved changes.
+  TXC1.Change = [this] { TXC1_Change(); };
   // Extra column headings, hide and show icons, media page close arrow.
   btn_Medien.MouseDown = [this](int, int, double, double) { btn_Medien_MouseDown(); };
   btn_Internetlinks.MouseDown = [this](int, int, double, double) { btn_Internetlinks_MouseDown(); };

@@ -19,6 +19,13 @@ namespace {
 
 double Unterkante(const plat::Control* c) { return c->Top() + c->Height(); }
 
+// The height of a section of text rows that ends with row c: the row's bottom
+// as it lies in pixels, so that the section shows the row whole, descenders
+// included, wherever its own top falls.
+double Abschnittshoehe(const plat::Control* c) {
+  return plat::fromPixelsY(c->geometry().bottom() + 1, plat::containerScaleMode(c));
+}
+
 void Knopfbilder(plat::PictureButton* b, const QString& normal, const QString& gezeigt) {
   b->setPicture(Bitmap_Laden(normal));
   b->setHoverPicture(Bitmap_Laden(gezeigt));
@@ -253,7 +260,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
     }
     btn_Internetlinks->Move(0, y);
     Internet_Container->Move(0, Unterkante(btn_Internetlinks) + 3 * s, Internet_Container->Width(),
-                             Unterkante(Internet_Item(std::min(Links_Anzahl, 4))));
+                             Abschnittshoehe(Internet_Item(std::min(Links_Anzahl, 4))));
     Internet_Container->setBackColor(Zusatz_Hintergrundfarbe);
     y = Unterkante(Internet_Container) + 15 * s;
     if (Links_Anzahl > 4) btn_Internetlinks->setTag(QStringLiteral("1"));
@@ -300,7 +307,7 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
   plat::tryStep([&] {
     btn_Sonstiges->Move(0, y);
     Sonstiges_Container->Move(Sonstiges_Container->Left(), Unterkante(btn_Sonstiges) + 3 * s,
-                              Sonstiges_Container->Width(), Unterkante(Sonstiges_Item(Q - 1)));
+                              Sonstiges_Container->Width(), Abschnittshoehe(Sonstiges_Item(Q - 1)));
     Sonstiges_Container->setBackColor(Zusatz_Hintergrundfarbe);
     btn_Sonstiges->show();
     Sonstiges_Container->show();

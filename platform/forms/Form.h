@@ -34,6 +34,7 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/forms/VbConstants.h"
+#include "platform/forms/WidgetEvents.h"
 
 namespace plat {
 
@@ -96,7 +97,8 @@ class ControlDecl {
 
 // A single control of a form: `plat::Ctl<plat::Label> Info_Label{this, "Info_Label", Info_Pic};`
 // The member derives from ControlEvents: bind handlers once (e.g. in the
-// window's constructor); they serve every load. `->` loads the form.
+// window's constructor); they serve every load. `->` loads the form. A widget
+// that is no Control reports only Change (WidgetEvents.h).
 template <class T>
 class Ctl : public ControlDecl, public ControlEvents {
   static_assert(std::is_base_of_v<QWidget, T>, "controls are widgets");
@@ -107,8 +109,11 @@ class Ctl : public ControlDecl, public ControlEvents {
       : ControlDecl(form, QString::fromUtf8(name), &container) {}
   // The handlers live here: a control outliving its declaration fires no more.
   ~Ctl() override {
-    if constexpr (std::is_base_of_v<Control, T>)
+    if constexpr (std::is_base_of_v<Control, T>) {
       if (widget_) widget_->detach();
+    } else {
+      detachWidgetEvents(widget_);
+    }
   }
 
   // The control; loads the form when it is not loaded.
@@ -124,7 +129,10 @@ class Ctl : public ControlDecl, public ControlEvents {
   void create(QWidget* parent) override {
     widget_ = new T(parent);
     widget_->setObjectName(name_);
-    if constexpr (std::is_base_of_v<Control, T>) widget_->bindEvents(this);
+    if constexpr (std::is_base_of_v<Control, T>)
+      widget_->bindEvents(this);
+    else
+      bindWidgetEvents(widget_, name_, this);
     widget_->show();
   }
   void release() override { widget_ = nullptr; }
@@ -172,9 +180,7 @@ class ControlArray : public ControlDecl, public IndexedControlEvents {
   ControlArray(Form* form, const char* name, ControlDecl& container, std::initializer_list<int> design = {0})
       : ControlDecl(form, QString::fromUtf8(name), &container), design_(design) {}
   ~ControlArray() override {
-    if constexpr (std::is_base_of_v<Control, T>)
-      for (auto& [i, w] : elements_)
-        if (w) w->detach();
+    for (auto& [i, w] : elements_) detach(w);
   }
 
   // Element index; loads the form. Throws plat::Error 340 when it does not exist.
@@ -212,7 +218,7 @@ class ControlArray : public ControlDecl, public IndexedControlEvents {
           QStringLiteral("Das Entwurfselement %1 von %2 kann nicht entladen werden.").arg(index).arg(name_),
           362);
     elements_.erase(index);
-    if constexpr (std::is_base_of_v<Control, T>) w->detach();
+    detach(w);
     w->hide();
     destroyWidget(w);
   }
@@ -248,9 +254,19 @@ class ControlArray : public ControlDecl, public IndexedControlEvents {
   T* make(QWidget* parent, int index) {
     T* w = new T(parent);
     w->setObjectName(QStringLiteral("%1(%2)").arg(name_).arg(index));
-    if constexpr (std::is_base_of_v<Control, T>) w->bindArrayEvents(this, index);
+    if constexpr (std::is_base_of_v<Control, T>)
+      w->bindArrayEvents(this, index);
+    else
+      bindWidgetEvents(w, w->objectName(), this, index);
     elements_[index] = w;
     return w;
+  }
+  static void detach(T* w) {
+    if constexpr (std::is_base_of_v<Control, T>) {
+      if (w) w->detach();
+    } else {
+      detachWidgetEvents(w);
+    }
   }
   static void destroyWidget(QWidget* w);
 

@@ -130,10 +130,11 @@ QString Label::shownText() const {
   return shown;
 }
 
-QStringList Label::shownLines() const {
-  const int b = borderStyle_ == 1 ? 1 : 0;
-  return wrapText(shownText(), metricsOf(textFont()), width() - 2 * b);
-}
+QStringList Label::shownLines() const { return wrapText(shownText(), metricsOf(textFont()), lineWidthPx()); }
+
+int Label::textWidthPx(const QString& text) const { return metricsOf(textFont()).width(text); }
+
+int Label::lineWidthPx() const { return width() - 2 * (borderStyle_ == 1 ? 1 : 0); }
 
 void Label::fit() {
   if (!autoSize_ || fitting_) return;

@@ -39,6 +39,10 @@ class Label : public Control {
 
   // The caption as shown, broken into the lines that are drawn.
   QStringList shownLines() const;
+  // The width of a text in one line in the label's font, and the width that a
+  // line may take inside the border, both in pixels.
+  int textWidthPx(const QString& text) const;
+  int lineWidthPx() const;
 
   void copyFrom(const Control& other) override;
 

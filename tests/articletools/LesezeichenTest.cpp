@@ -163,19 +163,17 @@ TEST_F(LesezeichenTest, TheJumpOpensTheMemosArticleInItsOwnSection) {
   b.addMemo(QStringLiteral("Fremdwortlex"), Kotau, QStringLiteral("Kotau"), {});
   Starten_mit_Artikel();
   struct Fall {
-    const char* Zeile;
     const char* Bereich;
     qint64 ID;
   };
-  for (const Fall& f : {Fall{"Johann Wolfgang Goethe", "Personenlex", Goethe},
-                        Fall{"dog", "Englischlex", Dog}, Fall{"Kotau", "Fremdwortlex", Kotau}}) {
+  for (const Fall& f : {Fall{"Personenlex", Goethe}, Fall{"Englischlex", Dog}, Fall{"Fremdwortlex", Kotau}}) {
     const int Verlauf_vorher = Verlauf_Anzahl;
     Antworten a;
     a.formular = [&](plat::Form&) {
       L().btn_Oben->fireClick();  // the list may open on the shown article's memo
       L().btn_Oben->fireClick();
       for (int i = 0; i < 9; ++i)
-        if (L().Memo_Liste(i)->Caption() == QLatin1String(f.Zeile)) L().Memo_Liste(i)->fireClick();
+        if (L().Memo_Liste(i)->Tag() == QString::number(f.ID)) L().Memo_Liste(i)->fireClick();
       L().Lesezeichen_anspringen->fireClick();
     };
     Aufrufe.Lesezeichen_Zeigen(&frm_Kernbuch_());
@@ -205,6 +203,31 @@ TEST_F(LesezeichenTest, PointerShadesOneBoxAndTheListTurnsTheLabelsBlack) {
   EXPECT_EQ(L().Loeschen->ForeColor(), plat::rgb(0, 0, 0));
   L().Lesezeichen_Pic->fireMouseMove(0, 0, 1, 1);
   EXPECT_EQ(Fuellung(), (QList<long>{W, W, W, W}));
+}
+
+TEST_F(LesezeichenTest, ALongHeadwordIsShortenedToOneLineOfItsRowAtBothDesigns) {
+  const QString lang = QStringLiteral("Verwaltungsgemeinschaft Oberes Tal am Rande des Gebirges");
+  b.addMemo(QStringLiteral("Kernbuch"), Aachen, QStringLiteral("Aachen"), QStringLiteral("kurz"));
+  b.addMemo(QStringLiteral("Kernbuch"), 77, lang, QStringLiteral("lang"));
+  for (const int w : {800, 1024}) {
+    breite = w;
+    hoehe = w == 800 ? 600 : 768;
+    Starten_mit_Artikel();
+    L().Load();
+    EXPECT_EQ(L().Memo_Liste(0)->Caption(), QStringLiteral("Aachen")) << w;
+    plat::Label* z = L().Memo_Liste(1);
+    EXPECT_TRUE(z->Caption().endsWith(QStringLiteral(".."))) << w;
+    EXPECT_TRUE(lang.startsWith(z->Caption().chopped(2))) << w;
+    EXPECT_EQ(z->shownLines().size(), 1) << w;
+    EXPECT_LE(z->textWidthPx(z->Caption()), z->lineWidthPx()) << w;
+    z->fireClick();
+    // The memo box's heading names the row as it stands, and so stays inside the window.
+    EXPECT_EQ(L().SD_Label(0)->Caption(), QStringLiteral("Memo Text zu '") + z->Caption() + u'\'') << w;
+    EXPECT_LE(L().SD_Label(0)->Left() + L().SD_Label(0)->Width(), L().Lesezeichen_Pic->ScaleWidth()) << w;
+    Bild_Ablegen(L().window(), QStringLiteral("Memos_%1.png").arg(w));
+    L().Unload();
+    frm_Kernbuch_().Unload();
+  }
 }
 
 TEST_F(LesezeichenTest, PanelSizeAtTheLargeDesign) {

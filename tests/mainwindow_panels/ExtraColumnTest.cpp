@@ -258,6 +258,27 @@ TEST_F(ExtraColumnTest, CancelledDiscPromptRebuildsTheColumnWithoutPictures) {
   EXPECT_TRUE(K().Zusatz_Container->Visible());
 }
 
+// Every row of the internet section lies whole inside its container, also
+// when the column is built without previews, whatever the pixel rounding.
+TEST_F(ExtraColumnTest, TheLastLinkRowStandsWholeInItsSection) {
+  const qint64 a = Wort(QStringLiteral("Mix"));
+  Bilder(a, 3);
+  for (int i = 0; i < 3; ++i) Medium(a, 1, QStringLiteral("s%1.wav").arg(i), QStringLiteral("S%1").arg(i));
+  Links(a, 4);
+  Starten();
+  for (const bool ohne : {false, true}) {
+    Keine_Vorschaubilder = ohne;
+    Oeffnen(a);
+    plat::PictureBox* c = K().Internet_Container;
+    for (int i = 0; i <= 4; ++i) {
+      plat::PictureBox* z = K().Internet_Item(i);
+      ASSERT_TRUE(z->Visible()) << i;
+      EXPECT_LE(z->geometry().bottom(), c->height() - 1) << "row " << i << (ohne ? " without previews" : "");
+    }
+    Bild_Ablegen(K().Zusatz_Container, QStringLiteral("Zusatzspalte_%1.png").arg(ohne ? "ohne" : "mit"));
+  }
+}
+
 TEST_F(ExtraColumnTest, InternetSectionAndItsHeading) {
   const qint64 vier = Wort(QStringLiteral("Vier"));
   const qint64 fuenf = Wort(QStringLiteral("Fünf"));
@@ -273,7 +294,9 @@ TEST_F(ExtraColumnTest, InternetSectionAndItsHeading) {
   plat::PictureBox* suche = K().Internet_Item(0);
   EXPECT_TRUE(suche->FontItalic());
   EXPECT_FALSE(suche->FontBold());
-  EXPECT_DOUBLE_EQ(K().Internet_Container->Height(), suche->Top() + suche->Height());
+  // The section ends at the row's bottom, taken as the row lies in whole pixels.
+  EXPECT_NEAR(K().Internet_Container->Height(), suche->Top() + suche->Height(), 0.5);
+  EXPECT_EQ(K().Internet_Container->height(), suche->geometry().bottom() + 1);
   EXPECT_EQ(K().btn_Internetlinks->Tag(), "0");
   Oeffnen(vier);
   EXPECT_EQ(Sichtbar(K().Internet_Item, 1, 4), 4);

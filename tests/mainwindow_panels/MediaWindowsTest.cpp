@@ -102,13 +102,40 @@ TEST_F(MediaWindowsTest, DraggingASoundWindowKeepsItPlaying) {
   EXPECT_EQ(K().Ziehen_Zaehler, 0);
 }
 
+TEST_F(MediaWindowsTest, TheWholeWindowStaysInsideTheMainWindow) {
+  // Dropped at the bottom right: the content and the buttons or the text under it stay reachable.
+  for (const int zeile : {-1, 0, 1}) {  // the picture, the sound, the document
+    const int n = zeile < 0 ? Oeffne_Bild() : Oeffne_Zeile(zeile);
+    plat::PictureBox* bar = K().Media_Titel(n);
+    bar->fireMouseDown(plat::vbLeftButton, 0, 100, 50);
+    // One of two moves only redraws.
+    for (int i = 0; i < 2; ++i) bar->fireMouseMove(plat::vbLeftButton, 0, 100 + 50000, 50 + 50000);
+    bar->fireMouseUp(plat::vbLeftButton, 0, 0, 0);
+    plat::PictureBox* bild = K().Bild(n);
+    double unten = bild->Top() + bild->Height();
+    double rechts = std::max(bar->Left() + bar->Width(), bild->Left() + bild->Width());
+    if (zeile == 0) {
+      unten = K().btn_Media_Stop(n)->Top() + K().btn_Media_Stop(n)->Height();
+      rechts = std::max(rechts, K().btn_Media_Stop(n)->Left() + K().btn_Media_Stop(n)->Width());
+    } else if (zeile == 1) {
+      const plat::Props text = plat::props(K().Media_RTF(n));
+      unten = text.Top() + text.Height();
+      rechts = std::max(rechts, text.Left() + text.Width());
+    }
+    EXPECT_NEAR(unten, K().ScaleHeight(), 1) << "window " << zeile;
+    EXPECT_LE(rechts, K().ScaleWidth() + 1) << "window " << zeile;
+    EXPECT_NEAR(bar->Left() + bar->Width(), K().ScaleWidth(), 1) << "window " << zeile;
+  }
+  Bild_Ablegen(K().window(), QStringLiteral("Medienfenster_unten_rechts.png"));
+}
+
 TEST_F(MediaWindowsTest, TheBarStaysInsideTheWindow) {
   const int n = Oeffne_Bild();
   plat::PictureBox* bar = K().Media_Titel(n);
   bar->fireMouseDown(plat::vbLeftButton, 0, 100, 50);
   bar->fireMouseMove(plat::vbLeftButton, 0, 100 + 50000, 50 + 50000);
   EXPECT_DOUBLE_EQ(bar->Left(), K().ScaleWidth() - bar->Width());
-  EXPECT_DOUBLE_EQ(bar->Top(), K().ScaleHeight() - bar->Height());
+  EXPECT_DOUBLE_EQ(bar->Top(), K().ScaleHeight() - (bar->Height() - 15 + K().Bild(n)->Height()));
   bar->fireMouseMove(plat::vbLeftButton, 0, 0, 0);
   bar->fireMouseMove(plat::vbLeftButton, 0, -90000, -90000);
   EXPECT_DOUBLE_EQ(bar->Left(), 0);

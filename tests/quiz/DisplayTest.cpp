@@ -73,6 +73,35 @@ TEST_F(DisplayTest, AQuestionWithoutMediaTouchesNoDisc) {
   }
 }
 
+// The bitmap folders' marks are larger than the boxes (the dot is the ring's
+// 16 x 16 or 20 x 20 dot); each box shows its mark whole, at its own size.
+TEST_F(DisplayTest, TheMarksAreDrawnAtTheSizeOfTheirBoxesAtBothDesigns) {
+  b.addQuizQuestion(Frage(1));
+  for (const int w : {800, 1024}) {
+    breite = w;
+    hoehe = w == 800 ? 600 : 768;
+    Zeigen();
+    for (plat::PictureBox* p :
+         {Q().pic_Fragepunkt(0), Q().pic_Haken(0), Q().pic_Kreuz(0), Q().pic_Haken(3)}) {
+      EXPECT_EQ(p->picture().size(), p->size()) << p->objectName().toStdString() << " at " << w;
+      // The mark's colour reaches the middle and stays off the corners: the whole mark, not a clipped piece.
+      const QImage bild = p->picture().image();
+      EXPECT_NE(bild.pixel(bild.width() / 2, bild.height() / 2), bild.pixel(0, 0)) << w;
+    }
+    EXPECT_EQ(Q().pic_Fragepunkt(2)->size(), QSize(12, 12));
+    EXPECT_EQ(Q().pic_Haken(1)->size(), QSize(28, 30));
+    EXPECT_EQ(Q().pic_Kreuz(1)->size(), QSize(30, 30));
+    Q().pic_Fragepunkt(3)->hide();
+    Q().pic_Haken(3)->show();
+    Q().pic_Kreuz(2)->show();
+    Bildschirmfoto(Q().window(), QStringLiteral("Marken_%1").arg(w));
+    Q().Unload();
+    Testumgebung_Zuruecksetzen();
+    plat::TextMetrics::useTestFont(true);
+    plat::Screen::setDpiForTests(96);
+  }
+}
+
 TEST_F(DisplayTest, TheNumberLineCountsEachPlayersOwnQuestions) {
   b.addQuizQuestion(Frage(1));
   Zeigen(2, 1);

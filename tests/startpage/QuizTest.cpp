@@ -1,5 +1,6 @@
 // The quiz question of the day and the quiz launcher of the start page.
 #include "StartseiteTestSupport.h"
+#include "platform/sys/Files.h"
 #include "quiz/mod_Quiz.h"
 
 namespace startseite {
@@ -30,6 +31,21 @@ TEST_F(QuizTest, TheQuestionOfTheDayHasNeitherPictureNorSound) {
     S().Unload();
   }
   Quiz_Zufallsquelle_fuer_Tests = nullptr;
+}
+
+TEST_F(QuizTest, AStoreThatCannotBeReadIsReportedOnceARun) {
+  Starten(false);
+  plat::writeFile(plat::appPath() + QStringLiteral("\\quiz.mdb"), QByteArray("kein Datenbankinhalt"));
+  plat::ModalHook hook([](plat::ModalRequest&) { return plat::vbOK; });
+  for (int i = 0; i < 3; ++i) {
+    Programm_Version = "3";
+    S().Load();
+    EXPECT_FALSE(S().lbl_Quizfrage->Visible()) << i;
+    EXPECT_FALSE(S().pic_Go_Quiz->Visible()) << i;
+    S().Unload();
+  }
+  ASSERT_EQ(hook.messageBoxes().size(), 1) << "not at every return to the page";
+  EXPECT_TRUE(hook.messageBoxes()[0].text.startsWith("Die Quizfrage des Tages kann nicht gezeigt werden."));
 }
 
 TEST_F(QuizTest, AStoreWithoutSuchAQuestionLeavesTheQuestionHidden) {

@@ -33,6 +33,7 @@ class StartseiteTest : public KernbuchFixture {
     Systemdatum_fuer_Tests = nullptr;
     S().Wechsel_laeuft = false;
     S().Rollbalken_aktiv = false;
+    S().Quizfehler_gemeldet = false;
     KernbuchFixture::TearDown();
   }
 

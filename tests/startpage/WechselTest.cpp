@@ -144,10 +144,12 @@ TEST_F(WechselTest, APageThatDoesNotOpenLeavesTheStartPageUsable) {
   EXPECT_TRUE(hook.messageBoxes()[0].text.contains("Gibt es nicht"));
   EXPECT_TRUE(S().isLoaded());
   EXPECT_FALSE(S().Wechsel_laeuft);
-  fenster_da = false;  // the page's own set-up fails
+  fenster_da = false;  // the page's own set-up fails, and says so itself
   S().pic_Themenseiten_MouseDown(0);
   EXPECT_TRUE(S().isLoaded());
-  EXPECT_EQ(hook.messageBoxes().size(), 2);
+  EXPECT_FALSE(S().Wechsel_laeuft);
+  EXPECT_EQ(Fensternamen().last(), "frm_HotSpot.Hotspot_Seite_Initialisieren");
+  EXPECT_EQ(hook.messageBoxes().size(), 1) << "no second box over the page's own";
 }
 
 TEST_F(WechselTest, ACancelledDiscPromptEndsWithTheStartPageUnloaded) {

@@ -97,6 +97,28 @@ TEST_F(HotSpotFehlerTest, HoverSurvivesAMissingPictureAndAsksForAMissingDiscOnce
   EXPECT_EQ(Meldungen(), 0);
 }
 
+TEST_F(HotSpotFehlerTest, AnArticleWindowTagWhoseIdIsNoNumberIsAnErrorOfThePage) {
+  Seite_Anlegen(QStringLiteral("Fenster"), QStringLiteral("TS_Fenster"),
+                {{.x1 = 0, .x2 = 100, .y1 = 0, .y2 = 100, .mouseClk = QStringLiteral("<TXT Alpen>")},
+                 {.x1 = 200, .x2 = 300, .y1 = 0, .y2 = 100, .mouseClk = QStringLiteral("<TXT 12 >")}});
+  Starten();
+  Seite_Oeffnen(QStringLiteral("Fenster"));
+  const auto Artikelfenster = [this] {
+    QStringList ids;
+    for (const Fensteranfrage& f : fenster)
+      if (f.procedure == QLatin1String("Artikel_Anzeigen")) ids << f.argument;
+    return ids;
+  };
+  Klick(50, 50);
+  ASSERT_EQ(Meldungen(), 1);
+  EXPECT_EQ(Anfragen[0].text, QStringLiteral("Es trat ein Fehler beim Bearbeiten der Seite auf.\r\n"
+                                             "Bearbeitung kann nicht fortgesetzt werden."));
+  EXPECT_TRUE(Artikelfenster().isEmpty()) << "no article 0";
+  Klick(250, 50);
+  EXPECT_EQ(Artikelfenster(), QStringList{QStringLiteral("12")}) << "blanks around the id are allowed";
+  EXPECT_EQ(Meldungen(), 1);
+}
+
 TEST_F(HotSpotFehlerTest, ATagNamingAMissingPageEndsTheClickWithItsMessage) {
   Seite_Anlegen(QStringLiteral("Weiter"), QStringLiteral("TS_Weiter"),
                 {{.x1 = 0, .x2 = 100, .y1 = 0, .y2 = 100, .mouseClk = QStringLiteral("<THE TS_Fehlt>")},

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QImage>
+#include <QTest>
 
 #include "Themenseiten_Fixture.h"
 #include "markup/Seite_Darstellen.h"
@@ -100,11 +101,13 @@ TEST_F(HotSpotTest, PopUpAndSoundOfOneClickBothActAndThePopUpGoesOnTheSecondMove
   Beispiel_Starten();
   Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
   frm_HotSpot& s = Seite();
-  Klick(500, Oben_Y);  // <POP Steinadler,430,190><SND "HDD:adler.wav" ...>
+  Klick(500, Oben_Y);  // <POP (Steinadler im Flug),430,190><SND "HDD:adler.wav" ...>
   ASSERT_TRUE(s.PopUp_Container->Visible());
   EXPECT_DOUBLE_EQ(s.PopUp_Container->Left(), 430 * 15 + s.HotSpot_Pic->Left());
   EXPECT_DOUBLE_EQ(s.PopUp_Container->Top(), 190 * 15 + s.HotSpot_Pic->Top());
-  EXPECT_FALSE(s.PopUp_Label->Caption().isEmpty());
+  EXPECT_TRUE(s.PopUp_Label->Caption().startsWith(QStringLiteral("Der Steinadler segelt")));
+  EXPECT_FALSE(s.PopUp_Label->Caption().contains(u'<')) << "a plain text, no markup";
+  s.window()->grab().save(Bildpfad(QStringLiteral("popup.png")));
   EXPECT_TRUE(Mm->log().join(QLatin1Char('\n')).contains(QStringLiteral("adler.wav")));
   EXPECT_TRUE(s.Bild(1)->Visible()) << "the sound's floating window";
   s.HotSpot_Pic_MouseMove(0, 0, 10, 10);
@@ -118,6 +121,16 @@ TEST_F(HotSpotTest, PopUpAndSoundOfOneClickBothActAndThePopUpGoesOnTheSecondMove
   EXPECT_TRUE(s.Bild.exists(1));
   Klick(500, Unten_Y);  // Bild und Klang: a picture and an MP3 window
   EXPECT_TRUE(Mm->log().join(QLatin1Char('\n')).contains(QStringLiteral("alphorn.mp3")));
+}
+
+TEST_F(HotSpotTest, TypingIntoTheFixedTextHidesIt) {
+  Beispiel_Starten();
+  Seite_Oeffnen(QStringLiteral("Die Alpen entdecken"));
+  frm_HotSpot& s = Seite();
+  Klick(300, Oben_Y);  // <FST "HDD:ts_gletscher.rtf">
+  ASSERT_TRUE(s.Feste_RTFBox->isVisibleTo(s.HotSpot_Pic));
+  QTest::keyClicks(s.Feste_RTFBox->focusProxy(), "x");
+  EXPECT_FALSE(s.Feste_RTFBox->isVisibleTo(s.HotSpot_Pic));
 }
 
 TEST_F(HotSpotTest, FixedTextAndArticlePanelAppearAndTheNextClickHidesThem) {

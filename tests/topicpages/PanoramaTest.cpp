@@ -113,6 +113,8 @@ TEST_F(PanoramaTest, HistoryLeadsBackToThePreviousPageOnTheTopicPage) {
   ASSERT_TRUE(s.Submenu->Visible());
   EXPECT_EQ(s.Submenu_Texte[0], QStringLiteral(" X  TS_Panorama"));
   EXPECT_EQ(s.Submenu_Letzte_Zeile, Verlauf_Anzahl - 1);
+  EXPECT_EQ(s.Submenu->ScaleHeight(), Verlauf_Anzahl * Submenu_Zeilenhoehe)
+      << "the last row inside the border";
   s.window()->grab().save(Bildpfad(QStringLiteral("verlauf.png")));
   s.btn_Navigation_MouseDown(0);
   EXPECT_FALSE(s.Submenu->Visible());

@@ -35,12 +35,16 @@ class VideoTest : public Themenseiten_Test {
         Bedienen(*v);
         v->btn_Schliessen_MouseDown();
       }
-      if (auto* f = dynamic_cast<frm_CD_Suchen*>(r.form)) f->btn_Abbrechen->fireClick();
+      if (auto* f = dynamic_cast<frm_CD_Suchen*>(r.form)) {
+        Fenster_hinter_Frage = frm_Video_().isLoaded() && frm_Video_().window()->isVisible();
+        f->btn_Abbrechen->fireClick();
+      }
       return plat::vbOK;
     });
     frm_Video_().Form_Spezifizieren(Titel, Anforderung);
   }
   int Gezeigt = 0;
+  std::optional<bool> Fenster_hinter_Frage;  // whether the window stood while the disc was asked for
 };
 
 const QString Pinguin = QStringLiteral("AVI HDD:pinguin.mpg");
@@ -120,6 +124,7 @@ TEST_F(VideoTest, ALongTitleWrapsAndMakesTheWindowTaller) {
 
 TEST_F(VideoTest, CancelledDiscPromptShowsNothingAndAShortRequestIsAMediaError) {
   Abspielen(QStringLiteral("AVI CD3:pinguin.mpg"), [](frm_Video&) {});
+  EXPECT_EQ(Fenster_hinter_Frage, std::optional<bool>(false)) << "no empty window behind the prompt";
   EXPECT_EQ(Gezeigt, 0);
   EXPECT_FALSE(frm_Video_().isLoaded());
   EXPECT_EQ(Mm->openDevices(), 0);

@@ -57,6 +57,13 @@ void hover(InstallationBuilder& b, const char* file, const char* label) {
 
 void alpsPage(InstallationBuilder& b, const Ids& ids) {
   const auto id = [&](const char* h) { return QString::number(ids(QString::fromUtf8(h))); };
+  // A pop-up shows its article's text as it stands, so it gets a plain one of
+  // its own, in no section's list.
+  const qint64 popUp = b.addHeadword(
+      {.druckwort = QStringLiteral("Steinadler im Flug"),
+       .sections = {},
+       .artikel = QStringLiteral("Der Steinadler segelt ohne Flügelschlag über die Grate und späht nach "
+                                 "Murmeltieren. Seine Flügel messen über zwei Meter.")});
   picturePage(b, "Die Alpen entdecken", "TS_Alpen", "kernbuch", 10,
               {{{40, 60, 160, 120},
                 "Zugspitze",
@@ -69,7 +76,7 @@ void alpsPage(InstallationBuilder& b, const Ids& ids) {
                {{420, 60, 160, 120},
                 "Steinadler",
                 "<PIC HDD:hover_adler.jpg,420,190><PIC HDD:hover_ruf.jpg,580,190>",
-                "<POP " + id("Steinadler") + ",430,190><SND \"HDD:adler.wav\" \"Ruf des Adlers\">"},
+                "<POP " + QString::number(popUp) + ",430,190><SND \"HDD:adler.wav\" \"Ruf des Adlers\">"},
                {{610, 60, 150, 120}, "Almwirtschaft", "", "<FIX " + id("Alpen") + ",380,40,400,380>"},
                {{40, 260, 160, 120},
                 "Mont Blanc",
