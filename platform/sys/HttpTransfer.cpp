@@ -10,7 +10,11 @@
 namespace plat {
 
 HttpTransfer::HttpTransfer(QObject* parent)
-    : QObject(parent), manager_(std::make_unique<QNetworkAccessManager>()) {}
+    : QObject(parent), manager_(std::make_unique<QNetworkAccessManager>()) {
+  idle_.setSingleShot(true);
+  idle_.setInterval(kIdleTimeoutMs);
+  connect(&idle_, &QTimer::timeout, this, &HttpTransfer::onIdle);
+}
 
 HttpTransfer::~HttpTransfer() { Cancel(); }
 
@@ -48,6 +52,13 @@ void HttpTransfer::Execute(const QString& url, const QString& method) {
   });
   connect(r, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
   connect(r, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
+  idle_.start();
+}
+
+void HttpTransfer::onIdle() {
+  if (!reply_) return;
+  fail(QStringLiteral("Der Server hat seit %1 s keine Daten gesendet; der Download wurde abgebrochen.")
+           .arg((idle_.interval() + 999) / 1000));
 }
 
 void HttpTransfer::onReadyRead() {
@@ -56,6 +67,7 @@ void HttpTransfer::onReadyRead() {
     receiving_ = true;
     report(ReceivingResponse);
   }
+  idle_.start();
   const QByteArray data = reply_->readAll();
   if (body_->size() + data.size() > maxBody_) {
     fail(QStringLiteral("Die Antwort ist größer als erlaubt."));
@@ -72,6 +84,7 @@ void HttpTransfer::onFinished() {
   if (!reply_) return;
   onReadyRead();
   if (!reply_) return;
+  idle_.stop();
   status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError error = reply_->error();
   const QString errorText = reply_->errorString();
@@ -93,6 +106,7 @@ void HttpTransfer::onFinished() {
 }
 
 void HttpTransfer::dropReply() {
+  idle_.stop();
   if (reply_) {
     reply_->disconnect(this);
     reply_->abort();
