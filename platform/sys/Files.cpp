@@ -193,8 +193,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   for (qsizetype done = 0; done < bytes.size();) {
     const qsizetype piece = std::min<qsizetype>(bytes.size() - done, 1 << 20);
     if (!detail::takeSpace(piece)) throw diskFull(path);
-    const ssize_t n = ::write(out.fd, bytes.constData() + done, size_t(piece));
-    if (n < 0 && errno == EINTR) continue;
+    ssize_t n = 0;
+    do n = ::write(out.fd, bytes.constData() + done, size_t(piece));
+    while (n < 0 && errno == EINTR);
     if (n <= 0) throw isFull() ? diskFull(path) : cannotWrite(path);
     done += n;
   }

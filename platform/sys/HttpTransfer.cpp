@@ -12,7 +12,11 @@
 namespace plat {
 
 HttpTransfer::HttpTransfer(QObject* parent)
-    : QObject(parent), manager_(std::make_unique<QNetworkAccessManager>()) {}
+    : QObject(parent), manager_(std::make_unique<QNetworkAccessManager>()) {
+  idle_.setSingleShot(true);
+  idle_.setInterval(kIdleTimeoutMs);
+  connect(&idle_, &QTimer::timeout, this, &HttpTransfer::onIdle);
+}
 
 HttpTransfer::~HttpTransfer() { Cancel(); }
 
@@ -50,6 +54,13 @@ void HttpTransfer::Execute(const QString& url, const QString& method) {
   });
   connect(r, &QNetworkReply::readyRead, this, &HttpTransfer::onReadyRead);
   connect(r, &QNetworkReply::finished, this, &HttpTransfer::onFinished);
+  idle_.start();
+}
+
+void HttpTransfer::onIdle() {
+  if (!reply_) return;
+  fail(QStringLiteral("Der Server hat seit %1 s keine Daten gesendet; der Download wurde abgebrochen.")
+           .arg((idle_.interval() + 999) / 1000));
 }
 
 void HttpTransfer::onReadyRead() {
@@ -58,6 +69,7 @@ void HttpTransfer::onReadyRead() {
     receiving_ = true;
     report(ReceivingResponse);
   }
+  idle_.start();
   const QByteArray data = reply_->readAll();
   if (body_->size() + data.size() > maxBody_) {
     fail(QStringLiteral("Die Antwort ist größer als erlaubt."));
@@ -74,6 +86,7 @@ void HttpTransfer::onFinished() {
   if (!reply_) return;
   onReadyRead();
   if (!reply_) return;
+  idle_.stop();
   status_ = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QNetworkReply::NetworkError error = reply_->error();
   const QString errorText = networkErrorText(error);
@@ -95,6 +108,7 @@ void HttpTransfer::onFinished() {
 }
 
 void HttpTransfer::dropReply() {
+  idle_.stop();
   if (reply_) {
     reply_->disconnect(this);
     reply_->abort();

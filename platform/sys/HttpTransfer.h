@@ -3,8 +3,9 @@
 // numbers (0 to 12), and once the response is complete (state 12) GetChunk
 // hands out the body piece by piece, an empty piece at its end. The body is
 // spooled to a temporary file as it arrives, so no response is held in memory.
-// Any answer but HTTP 200, a network failure and a body over the cap are
-// state 11 (an error); ResponseInfo then says what went wrong.
+// Any answer but HTTP 200, a network failure, a body over the cap and a
+// server that sends nothing for the idle timeout (30 s) are state 11 (an
+// error); ResponseInfo then says what went wrong.
 #pragma once
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -61,18 +63,23 @@ class HttpTransfer : public QObject {
 
   // The largest body accepted; a longer one fails the transfer.
   void setMaxBodySize(qint64 bytes) { maxBody_ = bytes; }
+  // How long the transfer waits without any data before it gives up.
+  static constexpr int kIdleTimeoutMs = 30000;
+  void setIdleTimeout(int ms) { idle_.setInterval(ms); }
 
  private:
   void report(int state);
   void onReadyRead();
   void onFinished();
   void fail(const QString& info);
+  void onIdle();
   // Stops the request without further events and drops the body.
   void dropReply();
 
   std::unique_ptr<QNetworkAccessManager> manager_;
   QPointer<QNetworkReply> reply_;
   std::unique_ptr<QTemporaryFile> body_;
+  QTimer idle_;  // runs while a request waits for data; restarted by each piece
   qint64 maxBody_ = qint64(512) << 20;
   int status_ = 0;
   QString info_;

@@ -1,10 +1,11 @@
 // A ZIP archive from outside (a download): its entries are listed only after
 // every one has passed the checks, and extraction writes all of them or none.
 // Checked: names (no absolute paths, drive letters, "..", backslashes or
-// control characters, a NUL byte in the stored name included), kinds (no links or devices), encryption, compression
-// methods, sizes against caps, duplicate names, and while unpacking the
-// actual sizes and CRC-32 against what the archive declares. Paths are taken
-// as the programs build them and mapped inside (Paths.h).
+// control characters, a NUL byte in the stored name included), kinds (no
+// links or devices), encryption, compression methods, sizes against caps,
+// duplicate names, and while unpacking the actual sizes and CRC-32 against
+// what the archive declares. Paths are taken as the programs build them and
+// mapped inside (Paths.h).
 #pragma once
 
 #include <QDateTime>

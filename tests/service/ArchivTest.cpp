@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 
 #include "ServiceTestSupport.h"
 #include "platform/forms/Label.h"
@@ -336,6 +337,29 @@ TEST_F(ArchivTest, AbbrechenLoeschtDasTeilarchiv) {
   EXPECT_EQ(l.Codes, QList<int>{HttpDownload::Abgebrochen});
   EXPECT_FALSE(plat::fileExists(l.Zip));
   EXPECT_EQ(Zeilen_Lesen(Inst.Ordner()), Inst.Alte_Zeilen());
+}
+
+// A server that takes the connection and sends nothing, or stops after the
+// first bytes, does not keep the download waiting: after the idle time it
+// gives up with a German reason, and nothing of it stays.
+TEST_F(ArchivTest, EinSchweigenderServerBeendetDenDownload) {
+  QTcpServer Stumm;
+  ASSERT_TRUE(Stumm.listen(QHostAddress::LocalHost));
+  Server.serve(QStringLiteral("/h.zip"), HttpServer::Response{200, Gutes_Archiv(), -1, true});
+  for (const QString& Adresse : {QStringLiteral("http://127.0.0.1:%1/update.zip").arg(Stumm.serverPort()),
+                                 Server.url(QStringLiteral("/h.zip"))}) {
+    SCOPED_TRACE(Adresse.toStdString());
+    Lauf l(Inst);
+    l.Inet.setIdleTimeout(500);
+    l.Herunterladen(Adresse);
+    EXPECT_EQ(l.Codes, QList<int>{HttpDownload::Download_Fehler});
+    EXPECT_EQ(
+        l.Inet.ResponseInfo(),
+        QStringLiteral("Der Server hat seit 1 s keine Daten gesendet; der Download wurde abgebrochen."));
+    EXPECT_FALSE(plat::fileExists(l.Zip));
+    EXPECT_EQ(Zeilen_Lesen(Inst.Ordner()), Inst.Alte_Zeilen());
+  }
+  EXPECT_EQ(plat::HttpTransfer::kIdleTimeoutMs, 30000);
 }
 
 TEST_F(ArchivTest, OhneVerbindungMeldetCode6SofortUndFragtNichts) {
