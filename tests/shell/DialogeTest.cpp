@@ -2,6 +2,7 @@
 // question, task-bar window, help and imprint; all answered through the modal hook.
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -287,7 +288,15 @@ TEST_F(BeendenTest, YesStoresTheHistoryAndEndsTheProgram) {
   Verlauf_Laden();
   Verlauf_Hinzufuegen(12, QStringLiteral("Haus"), 0, QString());
   frm_Hintergrund_().Show();
-  Antwort a([](plat::Form& f) { static_cast<frm_Beenden&>(f).Btn_Ja->fireMouseDown(1, 0, 1, 1); });
+  Antwort a([](plat::Form& f) {
+    auto& b = static_cast<frm_Beenden&>(f);
+    // Unticked and ticked again by two clicks, the box is ticked: the history is kept.
+    auto* kasten = b.Verlauf_sichern->findChild<QAbstractButton*>();
+    kasten->click();
+    kasten->click();
+    EXPECT_EQ(b.Verlauf_sichern->Value(), plat::vbChecked);
+    b.Btn_Ja->fireMouseDown(1, 0, 1, 1);
+  });
 
   EXPECT_THROW(frm_Beenden_().ShowModal(), plat::ProgramEnd);
 
