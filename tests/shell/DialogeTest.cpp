@@ -248,7 +248,10 @@ TEST_F(DialogTest, AFailedViewerStartIsReportedOnceAndNotRepeated) {
   EXPECT_EQ(starts.starts().size(), 1);
   ASSERT_EQ(hook.messageBoxes().size(), 1);
   EXPECT_EQ(hook.messageBoxes()[0].title, QStringLiteral("Fehler"));
-  EXPECT_TRUE(hook.messageBoxes()[0].text.contains(QStringLiteral("3D_Objekte.exe")));
+  // The program as the file system writes its path.
+  EXPECT_TRUE(hook.messageBoxes()[0].text.contains(
+      QStringLiteral("„%1/3D_Objekte.exe“").arg(QString(App_Pfad).replace(u'\\', u'/'))))
+      << hook.messageBoxes()[0].text.toStdString();
 }
 
 // --- frm_Beenden ---
