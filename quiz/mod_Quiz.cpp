@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Installation.h"
+#include "platform/sys/Paths.h"
 #include "quiz/mod_Quiz_Variablen.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
@@ -37,7 +38,7 @@ std::unique_ptr<plat::Database::PendingAll>& Vorab_Geoeffnet() {
 }
 
 plat::Error Quiz_Fehler(const QString& Text, const plat::Error& Ursache) {
-  return plat::Error(Text.arg(Quiz_Datei()) + Zeilenumbruch + Ursache.text());
+  return plat::Error(Text.arg(plat::displayPath(Quiz_Datei())) + Zeilenumbruch + Ursache.text());
 }
 
 // A position in 0 .. n - 1, every one equally likely.
@@ -91,8 +92,8 @@ void Quiz_Datenbank_oeffnen() {
 void Zufallsfrage_ziehen() {
   const int n = RS_Quizfragen->RecordCount();
   if (n == 0)
-    throw plat::Error(
-        QStringLiteral("Die Tabelle „Quizfragen“ in „%1“ enthält keine Fragen.").arg(Quiz_Datei()));
+    throw plat::Error(QStringLiteral("Die Tabelle „Quizfragen“ in „%1“ enthält keine Fragen.")
+                          .arg(plat::displayPath(Quiz_Datei())));
   RS_Quizfragen->setAbsolutePosition(Zufallsposition(n));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/sys/Desktop.h"
 #include "platform/sys/Launch.h"
+#include "platform/sys/Paths.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Dialograhmen.h"
 #include "shell/mod_Funktionen.h"
@@ -70,7 +71,8 @@ void frm_Info_Auswahl::Timer1_Timer() {
 void frm_Info_Auswahl::Viewer_Starten() {
   const QString Programm = Pfad_Bereinigen(App_Pfad + QStringLiteral("\\3D_Objekte.exe"));
   if (!plat::startProgram(Programm, {}, App_Pfad))
-    throw plat::Error(QStringLiteral("Der 3D-Betrachter „%1“ konnte nicht gestartet werden.").arg(Programm));
+    throw plat::Error(QStringLiteral("Der 3D-Betrachter „%1“ konnte nicht gestartet werden.")
+                          .arg(plat::displayPath(Programm)));
   Viewer_Suche_ = Suchschritte_3D;
   Viewer_Suchen();
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/draw/Color.h"
 #include "platform/sys/Installation.h"
+#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -24,8 +25,9 @@ const QString Zeile = QStringLiteral("\r\n");
 QString Datenbank_Pfad(const QString& Datei) { return Pfad_Bereinigen(App_Pfad + u'\\' + Datei); }
 
 plat::Error Nicht_Geoeffnet(const QString& Pfad, const plat::Error& e) {
-  return plat::Error(QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.").arg(Pfad) + Zeile +
-                     e.text());
+  return plat::Error(
+      QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.").arg(plat::displayPath(Pfad)) + Zeile +
+      e.text());
 }
 
 std::shared_ptr<plat::Database> Datenbank_Oeffnen(const QString& Datei, const QString& Passwortschluessel,

@@ -10,6 +10,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Launch.h"
+#include "platform/sys/Paths.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
@@ -62,7 +63,8 @@ void Seite_Schreiben(const QString& Datei, const QStringList& Zeilen, char32_t h
 
 void Datei_Loeschen(const QString& Datei) {
   if (!plat::removeFile(Datei))
-    throw plat::Error(QStringLiteral("Die Datei „%1“ kann nicht gelöscht werden.").arg(Datei));
+    throw plat::Error(
+        QStringLiteral("Die Datei „%1“ kann nicht gelöscht werden.").arg(plat::displayPath(Datei)));
 }
 
 // Starts the default browser on a page; without one the user is told so.

@@ -158,6 +158,32 @@ TEST_F(LexikonEndToEnd, OnlyThePageOrItsStandInHasATaskBarEntry) {
       << x.fenster_in_der_Leiste().join(u',').toStdString();
 }
 
+// The program's own message box, here after "Für Referat vormerken", takes Enter and Escape
+// as a system message box does, and stays out of the task bar.
+TEST_F(LexikonEndToEnd, TheMessageBoxAnswersEnterAndEscape) {
+  bauen(false);
+  XSitzung x(1024, 768);
+  ASSERT_TRUE(x.laeuft());
+  x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
+  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
+    return festhalten(x, "start");
+  // The extra column's last row, "Für Referat vormerken", is built after the headline.
+  const QRect Vormerken(832, 604, 120, 14);
+  if (!XSitzung::warten([&] { return beschriftet(x.bild(), Vormerken); })) return festhalten(x, "spalte");
+  for (const char* taste : {"Return", "Escape"}) {
+    SCOPED_TRACE(taste);
+    const QImage vorher = x.bild();
+    x.klick(892, 611);
+    if (!XSitzung::warten([&] { return !x.fenster("Info").isEmpty(); })) return festhalten(x, "meldung");
+    EXPECT_EQ(x.fenster_in_der_Leiste().join(u','), QStringLiteral("Lexikon"));
+    x.taste(QString::fromLatin1(taste));
+    // Closed, and the page under it drawn again.
+    if (!XSitzung::warten(
+            [&] { return x.fenster("Info").isEmpty() && unterschied(vorher, x.bild(), Seite) < 50; }))
+      return festhalten(x, taste);
+  }
+}
+
 // Below the start page's search and topic groups its dark blue background;
 // the main window has the blank left margin of its article page about there
 // (1024 x 768).

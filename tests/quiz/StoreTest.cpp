@@ -84,8 +84,9 @@ TEST_F(StoreTest, AMissingStoreOrWrongPasswordNamesTheFile) {
     Quiz_Datenbank_oeffnen();
     ADD_FAILURE() << "no error";
   } catch (const plat::Error& e) {
-    EXPECT_TRUE(e.text().startsWith(QStringLiteral("Die Quizdatenbank „"))) << e.text().toStdString();
-    EXPECT_TRUE(e.text().contains(QStringLiteral("quiz.mdb“ kann nicht geöffnet werden.")))
+    // The file as the file system writes its path.
+    EXPECT_TRUE(
+        e.text().startsWith(QStringLiteral("Die Quizdatenbank „%1“ kann nicht geöffnet werden.").arg(datei)))
         << e.text().toStdString();
   }
   QFile::rename(datei + QStringLiteral(".weg"), datei);

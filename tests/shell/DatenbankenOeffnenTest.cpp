@@ -27,9 +27,11 @@ QString Fehlertext(const std::function<void()>& f) {
   return QStringLiteral("(kein Fehler)");
 }
 
-// What the start reports for a file that does not open: the file, then the database's own message.
+// What the start reports for a file that does not open: the file as the file system writes its
+// path, then the database's own message.
 QString Dateifehler(const char* Datei, const char* Schluessel) {
-  return QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.\r\n").arg(Pfad(Datei)) +
+  return QStringLiteral("Die Datenbank „%1“ kann nicht geöffnet werden.\r\n")
+             .arg(Pfad(Datei).replace(u'\\', u'/')) +
          Fehlertext([&] {
            plat::Database::open(Pfad(Datei), false, false,
                                 QStringLiteral(";pwd=") + plat::setting(QString::fromLatin1(Schluessel)));

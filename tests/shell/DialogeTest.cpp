@@ -2,6 +2,7 @@
 // question, task-bar window, help and imprint; all answered through the modal hook.
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -247,7 +248,10 @@ TEST_F(DialogTest, AFailedViewerStartIsReportedOnceAndNotRepeated) {
   EXPECT_EQ(starts.starts().size(), 1);
   ASSERT_EQ(hook.messageBoxes().size(), 1);
   EXPECT_EQ(hook.messageBoxes()[0].title, QStringLiteral("Fehler"));
-  EXPECT_TRUE(hook.messageBoxes()[0].text.contains(QStringLiteral("3D_Objekte.exe")));
+  // The program as the file system writes its path.
+  EXPECT_TRUE(hook.messageBoxes()[0].text.contains(
+      QStringLiteral("„%1/3D_Objekte.exe“").arg(QString(App_Pfad).replace(u'\\', u'/'))))
+      << hook.messageBoxes()[0].text.toStdString();
 }
 
 // --- frm_Beenden ---
@@ -294,7 +298,12 @@ TEST_F(BeendenTest, YesStoresTheHistoryAsItsBoxSaysAndEndsTheProgram) {
     frm_Hintergrund_().Show();
     Antwort a([&](plat::Form& f) {
       auto& b = static_cast<frm_Beenden&>(f);
-      if (!angekreuzt) b.Verlauf_sichern->setValue(plat::vbUnchecked);
+      // Unticked and ticked again by two clicks, the box is ticked.
+      auto* kasten = b.Verlauf_sichern->findChild<QAbstractButton*>();
+      kasten->click();
+      kasten->click();
+      EXPECT_EQ(b.Verlauf_sichern->Value(), plat::vbChecked);
+      if (!angekreuzt) kasten->click();
       b.Btn_Ja->fireMouseDown(1, 0, 1, 1);
     });
 
