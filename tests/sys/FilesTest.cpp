@@ -223,7 +223,8 @@ TEST_F(FileWrites, AFullDiskKeepsTheOldContent) {
   write("Laufwerk_C/Notiz.txt", "alt");
   plat::testing::setSpaceLimit(5);
   EXPECT_EQ(writeError("C:\\Notiz.txt", "zu lang"),
-            std::make_pair(kErrDiskFull, QStringLiteral("Der Datenträger ist voll („C:\\Notiz.txt“).")));
+            std::make_pair(kErrDiskFull,
+                      QStringLiteral("Der Datenträger ist voll („%1“).").arg(path("Laufwerk_C/Notiz.txt"))));
   EXPECT_EQ(read("Laufwerk_C/Notiz.txt"), QByteArray("alt"));
   EXPECT_EQ(inFolder("Laufwerk_C"), (QStringList{"Notiz.txt", "Null.rtf", "Rohr.rtf"}));
   writeFile("C:\\Notiz.txt", "kurz");
@@ -254,7 +255,7 @@ TEST_F(FileWrites, ALinkOutOfTheDriveIsNotFollowed) {
               std::make_pair(kErrPathFileAccess,
                              QStringLiteral("Die Datei „%1“ ist eine Verknüpfung aus dem Laufwerk hinaus "
                                             "und wird nicht beschrieben.")
-                                 .arg(p)));
+                                 .arg(path("Laufwerk_C/Texte/") + QLatin1String(name))));
   }
   EXPECT_EQ(read("outside.txt"), QByteArray("geheim"));
   EXPECT_FALSE(QFileInfo::exists(path("weg.txt")));
