@@ -1,8 +1,10 @@
 // The full-text search on 100 000 generated articles of German prose (about
 // 650 words each, their plain texts with commas, brackets, quotes and hyphened
 // words): one word, a prefix, two words, a word with "?" inside, one with a
-// bracket list, and words with a hyphen, brackets and a comma, each through
-// the word index and through the plain scan over every row, in the same run.
+// bracket list, words with a hyphen, brackets and a comma, and three that
+// begin with a wildcard (these go through the whole list of words), each
+// through the word index and through the plain scan over every row, in the
+// same run.
 // Before timing, both paths must give the same rows in the same order.
 #include <benchmark/benchmark.h>
 
@@ -74,7 +76,7 @@ struct Suche {
   const char* wort2;
 };
 // Words of about 1 to 2 % of the articles, as a rarer word of an encyclopedia,
-// and words that carry their punctuation.
+// words that carry their punctuation, and patterns with a leading wildcard.
 const Suche kSuchen[] = {
     {"Größebahnhof", ""},     {"Größebr*", ""},        {"Kirchegesellschaft", "Wasserwetter"},
     {"Größeb?hnhof", ""},     {"Gr[oö]ßebahnhof", ""}, {"Nord-Süd", ""},

@@ -6,7 +6,7 @@
 // pattern by matching it against the list of words, and a pattern that may
 // reach over a blank by checking the rows the index names with LIKE.
 //
-// The engine's full-text table (FTS4, its plain tokenizer) holds each word as
+// The engine's full-text table (FTS4, its "simple" tokenizer) holds each word as
 // "w" and the hexadecimal UTF-8 of its folded characters, so that neither the
 // engine's own case folding and word splitting nor its query syntax touch a
 // word, and a prefix of a word is a prefix of its entry.
