@@ -50,7 +50,13 @@ double nowMs() {
 
 // ----------------------------------------------------------------- child --
 
-void mark(const char* step) { std::printf("%s %.4f\n", step, nowMs()); }
+// The clock and the main thread's processor time, which the machine's load
+// does not stretch.
+void mark(const char* step) {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  std::printf("%s %.4f %.4f\n", step, nowMs(), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
+}
 
 // Marks "Gezeichnet" once the first page other than the background has been
 // painted and flushed (the zero timer runs after the paint pass), then ends.
@@ -146,48 +152,58 @@ const QString& sampleFolder() {
 
 QString self;
 
+struct Marke {
+  QString name;
+  double ms = 0;     // the clock
+  double cpuMs = 0;  // the child's main thread
+};
+
 // Runs one child start; the steps in order with the clock after each.
-QList<std::pair<QString, double>> runChild(const char* mode) {
+QList<Marke> runChild(const char* mode) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const double start = nowMs();
   const QString folder = qstrcmp(mode, "nackt") == 0 ? QStringLiteral("-") : sampleFolder();
   p.start(self, {QStringLiteral("--kind"), folder, QString::fromLatin1(mode)});
   p.waitForFinished(60000);
-  QList<std::pair<QString, double>> marks{{QStringLiteral("Start"), start}};
+  QList<Marke> marks{{QStringLiteral("Start"), start, 0}};
   for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
     const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() == 2) marks.append({QString::fromLatin1(parts[0]), parts[1].toDouble()});
+    if (parts.size() == 3)
+      marks.append({QString::fromLatin1(parts[0]), parts[1].toDouble(), parts[2].toDouble()});
   }
   return marks;
 }
 
-void reportStart(benchmark::State& state, const char* mode) {
+// With cpu, each step's processor time of the main thread is reported too
+// ("..._cpu"): what the step costs itself, apart from waiting and the load.
+void reportStart(benchmark::State& state, const char* mode, bool cpu) {
   sampleFolder();
   for (auto _ : state) {
     const auto marks = runChild(mode);
-    if (marks.constLast().first != QLatin1String("Gezeichnet")) {
+    if (marks.constLast().name != QLatin1String("Gezeichnet")) {
       state.SkipWithError("the child ended before it drew its first page");
       return;
     }
-    for (int i = 1; i < marks.size(); ++i)
-      state.counters[QStringLiteral("%1_%2").arg(i, 2, 10, QChar(u'0')).arg(marks[i].first).toStdString()] +=
-          marks[i].second - marks[i - 1].second;
-    state.SetIterationTime((marks.constLast().second - marks.first().second) / 1e3);
+    for (int i = 1; i < marks.size(); ++i) {
+      const QString name = QStringLiteral("%1_%2").arg(i, 2, 10, QChar(u'0')).arg(marks[i].name);
+      state.counters[name.toStdString()] += marks[i].ms - marks[i - 1].ms;
+      if (cpu)
+        state.counters[(name + QStringLiteral("_cpu")).toStdString()] += marks[i].cpuMs - marks[i - 1].cpuMs;
+    }
+    state.SetIterationTime((marks.constLast().ms - marks.first().ms) / 1e3);
   }
   for (auto& [name, c] : state.counters) c = benchmark::Counter(c.value, benchmark::Counter::kAvgIterations);
 }
 
-double startMs(const QList<std::pair<QString, double>>& marks) {
-  return marks.constLast().first == QLatin1String("Gezeichnet")
-             ? marks.constLast().second - marks.first().second
-             : -1;
+double startMs(const QList<Marke>& marks) {
+  return marks.constLast().name == QLatin1String("Gezeichnet") ? marks.constLast().ms - marks.first().ms : -1;
 }
 
-void BM_Programmstart(benchmark::State& state) { reportStart(state, "main"); }
+void BM_Programmstart(benchmark::State& state) { reportStart(state, "main", false); }
 BENCHMARK(BM_Programmstart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_Programmstart_Schritte(benchmark::State& state) { reportStart(state, "steps"); }
+void BM_Programmstart_Schritte(benchmark::State& state) { reportStart(state, "steps", true); }
 BENCHMARK(BM_Programmstart_Schritte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The program and the bare Qt program in turn, so that both see the same load.

@@ -125,10 +125,14 @@ void Canvas::touched() {
 
 void Canvas::resetPersistent() {
   if (persistent_.isNull()) return;
-  persistent_.fill(toQRgb(backColor_));
+  const QImage& picture = picture_.image();
+  // An opaque picture that covers the box hides the background colour.
+  const bool covered = picture.format() == QImage::Format_RGB32 && picture.width() >= persistent_.width() &&
+                       picture.height() >= persistent_.height();
+  if (!covered) persistent_.fill(toQRgb(backColor_));
   if (picture_.isNull()) return;
   QPainter p(&persistent_);
-  p.drawImage(0, 0, picture_.image());
+  p.drawImage(0, 0, picture);
 }
 
 void Canvas::clearTemporary() {

@@ -242,6 +242,29 @@ TEST_F(CanvasGraphics, TheTemporaryLayerIsMadeWhenFirstDrawnInto) {
   EXPECT_EQ(at(canvas.composited(), 1, 2), qRgb(10, 20, 0));
 }
 
+TEST_F(CanvasGraphics, APictureOfTheCanvasSizeStaysAsItWasWhenDrawnOver) {
+  struct Case {
+    QSize picture;  // the canvas is 40 x 30
+    bool autoRedraw;
+  };
+  for (const Case c :
+       {Case{{40, 30}, true}, Case{{40, 30}, false}, Case{{50, 40}, true}, Case{{10, 5}, true}}) {
+    const Picture picture = gradient(c.picture.width(), c.picture.height());
+    const QImage before = picture.image().copy();
+    canvas.setPicture(picture);
+    EXPECT_EQ(at(canvas.composited(), 3, 4), qRgb(30, 40, 0));
+    EXPECT_EQ(at(canvas.composited(), 39, 29),
+              c.picture.width() < 40 ? rgbOf(kWhite) : qRgb(390 % 256, 290 % 256, 0));
+    canvas.setAutoRedraw(c.autoRedraw);
+    canvas.fillBox(0, 0, 5, 5, kRed);
+    EXPECT_EQ(at(canvas.composited(), 3, 4), rgbOf(kRed));
+    EXPECT_EQ(picture.image(), before) << c.picture.width() << " x " << c.picture.height();
+    canvas.setAutoRedraw(true);
+    canvas.cls();
+    EXPECT_EQ(at(canvas.composited(), 3, 4), qRgb(30, 40, 0));
+  }
+}
+
 TEST_F(CanvasGraphics, AnEmptyCanvasTakesDrawingWithoutHarm) {
   Canvas empty;
   empty.setAutoRedraw(true);

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
+#include <random>
 
 #include "platform/core/Error.h"
 #include "platform/draw/Picture.h"
@@ -42,6 +44,43 @@ TEST_F(PictureFiles, LoadsBmpExactlyAndJpgClosely) {
   ASSERT_EQ(jpg.size(), QSize(16, 8));
   EXPECT_GT(qRed(jpg.image().pixel(13, 2)), 180);  // lossy, but the squares keep their colour
   EXPECT_LT(qRed(jpg.image().pixel(1, 1)), 80);
+}
+
+// 24-bit BMPs are read directly; every width (rows padded to four bytes) and
+// a cut-off file come out as the general reader gives them.
+TEST_F(PictureFiles, TwentyFourBitBmpsGiveThePixelsOfTheGeneralReader) {
+  std::mt19937 rng(7);
+  for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(5, 7), QSize(17, 4)}) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x)
+        image.setPixel(x, y, qRgb(rng() % 256, rng() % 256, rng() % 256));
+    const QString path = file("bild.bmp");
+    ASSERT_TRUE(image.save(path, "BMP"));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_EQ(written.read(30).at(28), 24) << "Qt writes 24 bits per pixel";
+    EXPECT_EQ(loadPicture(path).image(), image) << size.width() << " x " << size.height();
+  }
+  // Cut off inside the pixels: what the general reader makes of it (the rows
+  // it could not read are left undefined, so only the size is compared).
+  QFile whole(file("bild.bmp"));
+  ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+  const QByteArray bytes = whole.readAll();
+  QFile cut(file("kurz.bmp"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(bytes.left(bytes.size() - 10));
+  cut.close();
+  QImageReader reader(cut.fileName());
+  reader.setDecideFormatFromContent(true);
+  const QImage general = reader.read();
+  try {
+    const QImage loaded = loadPicture(cut.fileName()).image();
+    EXPECT_FALSE(general.isNull());
+    EXPECT_EQ(loaded.size(), general.size());
+  } catch (const Error& e) {
+    EXPECT_TRUE(general.isNull()) << e.what();
+  }
 }
 
 TEST_F(PictureFiles, FormatComesFromTheContentNotTheName) {
