@@ -1,8 +1,11 @@
 #include "markup/mod_Funktionen.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <vector>
 
+#include "markup/Artikel_Markup.h"
 #include "platform/core/Vb.h"
 #include "platform/forms/Geometry.h"
 #include "platform/richtext/RichTextBox.h"
@@ -49,6 +52,16 @@ QString Zeilenumbrueche_vereinheitlichen(QString Text) {
   return Text.replace(QStringLiteral("\n"), CRLF);
 }
 
+// The number of a tab tag ("T_0" to "T_20"), else -1.
+int Tab_von(const QString& Gross) {
+  const Markup_Tag t = Tag_Lesen(Gross);
+  return t.Art == Tag_Art::Tab ? t.Zahl : -1;
+}
+
+// Whether box text position p is the start of a paragraph (the title's line
+// breaks precede every text).
+bool Absatzanfang(const QString& Text, qsizetype p) { return p == 0 || Text.at(p - 1) == QLatin1Char('\n'); }
+
 // The state of the second pass: the character format and the indent level.
 struct Zeichenformat {
   bool Fett = false, Kursiv = false, Unterstrichen = false, Hoch = false, Tief = false, Link = false;
@@ -74,15 +87,28 @@ void Zeichen_formatieren(plat::RichTextBox& Box, const Zeichenformat& f, bool Al
   if (f.Link || Alle) Box.setSelColor(quint32(f.Link ? Lexikon_Farbe3 : 0));
 }
 
-void Format_aendern(Format& f, const QString& Gross, int& pos) {
+// A tab tag at a paragraph's start indents it and the paragraphs after it to
+// its mark; one after text on the line is a tab character to its mark, which
+// Tabstopp records for the paragraph.
+void Format_aendern(Format& f, const QString& Gross, int& pos, const QString& Text,
+                    const std::function<void(int pos, int n)>& Tabstopp) {
+  if (const int n = Tab_von(Gross); n >= 0) {
+    if (Absatzanfang(Text, pos)) {
+      f.Einzug = n;
+    } else if (n > 0) {
+      Tabstopp(pos, n);
+      pos += 1;
+    } else {
+      f.Einzug = 0;
+    }
+    return;
+  }
   if (Gross == QLatin1String("D")) {
     f.Fett = f.Kursiv = f.Unterstrichen = f.Hoch = f.Tief = false;
   } else if (Gross == QLatin1String("_")) {
     pos += 1;
   } else if (Gross == QLatin1String("NZ") || Gross == QLatin1String("B_L")) {
     pos += 2;
-  } else if (Gross == QLatin1String("T_0") || Gross == QLatin1String("T_1")) {
-    f.Einzug = Gross.at(2).digitValue();
   } else if (Gross == QLatin1String("END")) {
     f.Link = false;
   } else if (Gross == QLatin1String("B_F")) {
@@ -121,6 +147,8 @@ QString Text_sammeln(QString& Markup, const QString& Titel) {
       Text += QLatin1Char(' ');
     } else if (Gross == QLatin1String("NZ") || Gross == QLatin1String("B_L")) {
       Text += CRLF;
+    } else if (Tab_von(Gross) > 0 && !Absatzanfang(Text, Text.size())) {
+      Text += QLatin1Char('\t');
     } else if (Ist_Medientag(Gross, {"PIC", "MP3", "SND", "DIA", "AVI", "TXT", "LNK"})) {
       const QString Bezeichnung = Bezeichnung_nach_Komma(Tag);
       Text += Bezeichnung;
@@ -160,7 +188,11 @@ class Formatplan {
     for (qsizetype i = 0; i + 1 < Text.size(); ++i)
       if (Text.at(i) == QLatin1Char('\r') && Text.at(i + 1) == QLatin1Char('\n')) Umbrueche.push_back(int(i));
     Einzuege.assign(Umbrueche.size() + 1, 0);
+    Tabs.resize(Umbrueche.size() + 1);
   }
+
+  // The tab character at box position p goes to mark n of its paragraph.
+  void Tab(int p, int n) { Tabs[size_t(Absatz_an(p))].insert(n); }
 
   // The selection [Start, Start + Laenge) gets the format.
   void Auswahl(int Start, int Laenge, const Format& f) {
@@ -194,6 +226,14 @@ class Formatplan {
       }
       k = m;
     }
+    for (size_t k = 0; k < Tabs.size(); ++k) {
+      if (Tabs[k].empty()) continue;
+      QList<int> Stopps;
+      for (int n : Tabs[k]) Stopps << plat::CLng(n * (Boxbreite / 20));
+      Box.setSelStart(k == 0 ? 0 : Umbrueche[k - 1] + 2);
+      Box.setSelLength(0);
+      Box.setSelTabs(Stopps);
+    }
   }
 
  private:
@@ -203,8 +243,9 @@ class Formatplan {
   }
 
   std::vector<Zeichenformat> Zeichen;
-  std::vector<int> Umbrueche;  // positions of the CR of each CR LF
-  std::vector<int> Einzuege;   // indent level of each paragraph
+  std::vector<int> Umbrueche;       // positions of the CR of each CR LF
+  std::vector<int> Einzuege;        // indent level of each paragraph
+  std::vector<std::set<int>> Tabs;  // the tab marks used in each paragraph
 };
 
 void Text_formatieren(plat::RichTextBox& Box, const QString& Markup, const QString& Titel,
@@ -224,7 +265,8 @@ void Text_formatieren(plat::RichTextBox& Box, const QString& Markup, const QStri
     pos += int(lt - s);
     qsizetype n = InStr(g, Markup, QStringLiteral("<"));
     if (n == 0) n = Len(Markup);
-    Format_aendern(f, plat::UCase(Mid(Markup, lt + 1, g - lt - 1)), pos);
+    Format_aendern(f, plat::UCase(Mid(Markup, lt + 1, g - lt - 1)), pos, Text,
+                   [&Plan](int p, int n) { Plan.Tab(p, n); });
     Letzte_Laenge = int(n - g);
     Plan.Auswahl(pos, Letzte_Laenge, f);
     s = g + 1;

@@ -351,6 +351,7 @@ class frm_Kernbuch : public plat::Form {
   void Bereichsmenu_Aktion(int row);
   void Artikelmenu_Aktion(int row);
   void Extrasmenu_Aktion(int row, int letzte_Zeile);
+  void Quiz_oeffnen();
   void Themenmenu_Aktion(int row);
   void Suchmenu_Aktion(int row);
   void Vorschau_Umschalten();

@@ -133,7 +133,18 @@ void frm_Kernbuch::Extrasmenu_Aktion(int row, int letzte_Zeile) {
     if (row == 1) Aufrufe.Referate_Assistent_Zeigen(this);
     if (row == 2) HTML_Seite_Oeffnen(QString(), QStringLiteral("index_links.html"));
     if (row == 3) Aufrufe.Kalendarium_Zeigen(this);
+  } else if (Ausgabe("4")) {
+    if (row == 1) Quiz_oeffnen();
+    if (row == 2) Aufrufe.Referate_Assistent_Zeigen(this);
+    if (row == 3) HTML_Seite_Oeffnen(QString(), QStringLiteral("index_links.html"));
   }
+}
+
+// The quiz takes the main window's place.
+void frm_Kernbuch::Quiz_oeffnen() {
+  Medien_Schliessen(Medienhost());
+  Aufrufe.Quiz_starten();
+  Unload();
 }
 
 void frm_Kernbuch::Vorschau_Umschalten() {

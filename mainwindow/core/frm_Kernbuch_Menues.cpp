@@ -164,7 +164,10 @@ void frm_Kernbuch::Extrasmenue_Fuellen() {
   else if (e == QLatin1String("3"))
     rows = {vorschau, QStringLiteral("Referate Manager"), QStringLiteral("Internetlinks"),
             QStringLiteral("Kalendarium")};
-  else if (e == QLatin1String("4") || e == QLatin1String("6"))
+  else if (e == QLatin1String("4"))
+    rows = {vorschau, QStringLiteral("Multimedia Quiz"), QStringLiteral("Referate Manager"),
+            QStringLiteral("Internetlinks")};
+  else if (e == QLatin1String("6"))
     rows = {vorschau};
   if (Update_anzeigen) rows << QStringLiteral("Update durchführen");
   for (int i = 0; i < rows.size(); ++i) Submenu_Eintrag(rows[i], i);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QTextBlock>
+#include <QTextOption>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 #include "platform/core/Ansi.h"
@@ -262,6 +264,25 @@ int RichTextBox::selIndent() const {
 void RichTextBox::setSelIndent(int twips) {
   QTextBlockFormat f;
   f.setLeftMargin(richtext::pixelsFromTwips(twips));
+  area_->textCursor().mergeBlockFormat(f);
+}
+
+QList<int> RichTextBox::selTabs() const {
+  QTextCursor c(document());
+  c.setPosition(area_->textCursor().selectionStart());
+  QList<int> twips;
+  for (const QTextOption::Tab& t : c.blockFormat().tabPositions())
+    twips << richtext::twipsFromPixels(t.position);
+  return twips;
+}
+
+void RichTextBox::setSelTabs(const QList<int>& twips) {
+  QList<int> sorted = twips;
+  std::sort(sorted.begin(), sorted.end());
+  QList<QTextOption::Tab> tabs;
+  for (int t : sorted) tabs << QTextOption::Tab(richtext::pixelsFromTwips(t), QTextOption::LeftTab);
+  QTextBlockFormat f;
+  f.setTabPositions(tabs);
   area_->textCursor().mergeBlockFormat(f);
 }
 

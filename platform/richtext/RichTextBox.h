@@ -4,6 +4,7 @@
 // Lengths are twips, colours Windows RGB values 0x00BBGGRR.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -65,6 +66,10 @@ class RichTextBox : public QWidget {
   // SelIndent: the left indent of the selected paragraphs, in twips.
   int selIndent() const;
   void setSelIndent(int twips);
+  // SelTabs: the left-aligned tab stops of the selected paragraphs, in twips
+  // from the left edge, ascending (the getter reads the first paragraph).
+  QList<int> selTabs() const;
+  void setSelTabs(const QList<int>& twips);
 
   // The selection as an RTF document; setting it replaces the selection by the RTF's text.
   QString selRtf() const;

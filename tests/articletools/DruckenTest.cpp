@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -104,6 +105,32 @@ TEST_F(DruckenTest, PrintsEveryPageWithTheFooterIntoThePdf) {
   EXPECT_TRUE(Text.contains(QStringLiteral("Zeile 1 des langen Artikels")));
   EXPECT_TRUE(Text.contains(QStringLiteral("Zeile 200 des langen Artikels")));
   EXPECT_TRUE(Text.contains(QStringLiteral("Aachen")));
+}
+
+// The printout keeps a table's columns: "Wort" and "Bedeutung" stand apart,
+// each column starting in the same place on both rows.
+TEST_F(DruckenTest, TabTagsPrintAsColumns) {
+  Eintrag(QStringLiteral("Abc"), QStringLiteral("<T_0>Wort<T_10>Bedeutung<NZ><T_0>Haus<T_10>Gebäude"));
+  Starten_mit_Artikel();
+  frm_Kernbuch_().Liste_Click(1);  // after Aachen
+  ASSERT_EQ(frm_Kernbuch_().Headline->Caption(), QStringLiteral("Abc"));
+  const QString pdf = ablage.filePath(QStringLiteral("tabelle.pdf"));
+  plat::Printer::setOutputFile(pdf);
+  Antworten a;
+  a.formular = [](plat::Form&) { D().btn_Drucken->fireMouseDown(1, 0, 1, 1); };
+  Aufrufe.Drucken_Zeigen(&frm_Kernbuch_());
+  const QStringList Zeilen = Pdf_Text(pdf).split(u'\n');
+  const auto Zeile = [&](const QString& Anfang) {
+    for (const QString& z : Zeilen)
+      if (z.trimmed().startsWith(Anfang)) return z;
+    return QString();
+  };
+  const QString Kopf = Zeile(QStringLiteral("Wort")), Reihe = Zeile(QStringLiteral("Haus"));
+  ASSERT_FALSE(Kopf.isEmpty()) << Pdf_Text(pdf).toStdString();
+  EXPECT_TRUE(Kopf.contains(QRegularExpression(QStringLiteral("Wort\\s{3,}Bedeutung"))))
+      << Kopf.toStdString();
+  EXPECT_EQ(Kopf.indexOf(QStringLiteral("Bedeutung")), Reihe.indexOf(QStringLiteral("Gebäude")))
+      << Kopf.toStdString() << " / " << Reihe.toStdString();
 }
 
 TEST_F(DruckenTest, AFailingJobIsToldOnceAndThePreviewCloses) {

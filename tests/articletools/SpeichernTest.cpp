@@ -85,6 +85,40 @@ TEST_F(SpeichernTest, EachFormatIntoAFolderPickedFromTheLists) {
   EXPECT_FALSE(txt.contains("<B>"));
 }
 
+// A table of tab tags keeps its columns in every format: tab characters, in RTF
+// and DOC with the paragraph's tab stops.
+TEST_F(SpeichernTest, TabTagsStayTabsInEveryFormat) {
+  Eintrag(QStringLiteral("Deutschland"),
+          QStringLiteral("<T_0>Hauptstadt<T_6>Berlin<NZ><T_0>Fläche<T_6>357 588 km<NZ><T_2>Einzug"));
+  Starten_mit_Artikel();
+  frm_Kernbuch_().Liste_Click(0);  // Deutschland
+  ASSERT_EQ(frm_Kernbuch_().Headline->Caption(), QStringLiteral("Deutschland"));
+  Antworten a;
+  int Format = 0;
+  a.formular = [&](plat::Form&) {
+    ASSERT_TRUE(Zeile_Klicken(S().Laufwerke, 5, QStringLiteral("C:")));
+    S().SD_Name->setText(QStringLiteral("Tabelle"));
+    for (int i = 0; i < Format; ++i) S().SD_Extension->fireClick();
+    Speichern();
+  };
+  for (Format = 0; Format < 4; ++Format) Aufrufe.Speichern_Zeigen(&frm_Kernbuch_());
+  const QString Ordner = Laufwerk_C() + QStringLiteral("/");
+  const QByteArray txt = Lesen(Ordner + QStringLiteral("Tabelle.TXT"));
+  EXPECT_TRUE(
+      txt.contains("Hauptstadt\tBerlin\r\nFl\xe4"
+                   "che\t357 588 km"))
+      << txt.toStdString();
+  const QByteArray html = Lesen(Ordner + QStringLiteral("Tabelle.HTML"));
+  EXPECT_TRUE(html.contains("Hauptstadt\tBerlin")) << html.toStdString();
+  EXPECT_TRUE(html.contains("pre-wrap")) << "the browser keeps the tab";
+  for (const char* Endung : {"Tabelle.RTF", "Tabelle.DOC"}) {
+    const QByteArray rtf = Lesen(Ordner + QString::fromLatin1(Endung));
+    EXPECT_TRUE(rtf.contains("Hauptstadt\\tab Berlin")) << Endung << rtf.toStdString();
+    // The mark 6 of 20 of the box's width, as a tab stop of the paragraph.
+    EXPECT_TRUE(rtf.contains("\\tx")) << Endung;
+  }
+}
+
 TEST_F(SpeichernTest, FormatLabelCyclesAndComesBackWithTheFullStop) {
   Starten_mit_Artikel();
   S().Load();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "KernbuchTestSupport.h"
+#include "markup/mod_Funktionen2.h"
 #include "platform/sys/Launch.h"
 #include "shell/frm_Hilfe.h"
 
@@ -98,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                {"Vorschaubilder ausblenden", "Referate Manager", "Internetlinks", "Kalendarium",
                 "Update durchführen"}},
-        Extras{"4", true, {"Vorschaubilder ausblenden", "Update durchführen"}},
+        Extras{"4",
+               true,
+               {"Vorschaubilder ausblenden", "Multimedia Quiz", "Referate Manager", "Internetlinks",
+                "Update durchführen"}},
         Extras{"6", false, {"Vorschaubilder ausblenden"}}));
 
 TEST_F(MenuTest, ChoosingASectionOpensItOnlyWhenItChanges) {
@@ -218,6 +222,26 @@ TEST_F(MenuTest, ExtrasOfEditionThree) {
       << browser.opened()[0].toString().toStdString();
 }
 
+TEST_F(MenuTest, ExtrasOfEditionFourOpenTheQuizInPlaceOfTheMainWindow) {
+  Beispielwoerter();
+  b.setEdition("4");
+  Starten();
+  plat::BrowserRecorder browser;
+  for (int row : {2, 3}) {
+    Menu(2);
+    Menuzeile_druecken(row);
+  }
+  EXPECT_EQ(Fensternamen(), QStringList{"frm_Referate_Assistent.ShowModal"});
+  ASSERT_EQ(browser.opened().size(), 1);
+  EXPECT_TRUE(browser.opened()[0].toString().endsWith("index_links.html"));
+  Medienfenster_Anzahl = 2;  // floating windows open
+  Menu(2);
+  Menuzeile_druecken(1);
+  EXPECT_EQ(Fensternamen().last(), "mod_Quiz.Quiz_starten");
+  EXPECT_EQ(Medienfenster_Anzahl, 0) << "the media windows were closed first";
+  EXPECT_FALSE(K().isLoaded());
+}
+
 TEST_F(MenuTest, UpdateRowHandsOverToTheServiceProgramAndEnds) {
   Beispielwoerter();
   for (const char* edition : {"1", "3", "4", "6"}) {
@@ -230,7 +254,9 @@ TEST_F(MenuTest, UpdateRowHandsOverToTheServiceProgramAndEnds) {
     Menu(2);
     const int letzte = K().Submenu_letzte_Zeile;
     EXPECT_EQ(K().Submenu_Texte[size_t(letzte)], "Update durchführen");
-    EXPECT_EQ(letzte, QString(edition) == "3" ? 4 : QString(edition) == "1" ? 2 : 1);
+    EXPECT_EQ(letzte, QString(edition) == "3" || QString(edition) == "4" ? 4
+                      : QString(edition) == "1"                          ? 2
+                                                                         : 1);
     plat::ProgramStartRecorder starts(true);
     Menuzeile_druecken(letzte);
     ASSERT_EQ(starts.starts().size(), 1);

@@ -1,8 +1,15 @@
 // Markup to plain text (Tags_Entfernen) and to rich text (RTF_Konvertierung),
 // the rich text also read back from its RTF.
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "MarkupTestSupport.h"
+#include "markup/Artikel_Markup.h"
 #include "markup/mod_Funktionen.h"
 #include "platform/richtext/RichTextBox.h"
 
@@ -100,7 +107,9 @@ TEST_F(RtfTest, TextAndFormats) {
       {"a<NZ>b<B_L>c<_>d", "a\r\nb\r\nc d", 8, Grund},
       {"<T_1>eins<NZ>zwei<NZ><T_0>drei", "eins\r\nzwei\r\ndrei", 7, mit([](auto& z) { z.Einzug = 300; })},
       {"<T_1>eins<NZ>zwei<NZ><T_0>drei", "eins\r\nzwei\r\ndrei", 12, Grund},
-      {"<T_2>eins", "eins", 0, Grund},
+      {"<T_2>eins<NZ>zwei", "eins\r\nzwei", 5, mit([](auto& z) { z.Einzug = 600; })},
+      {"a<T_2>b<NZ>c", "a\tb\r\nc", 4, Grund},
+      {"a<T_0>b", "ab", 1, Grund},
       {"ab<B_F", "ab", 1, Grund},
   };
   for (const auto& f : Faelle) {
@@ -120,6 +129,12 @@ TEST_F(RtfTest, TextAndFormats) {
     z.Versatz = f.Format.Versatz;
     EXPECT_EQ(z, f.Format) << "read back, at " << f.Stelle;
   }
+}
+
+// The number of a tab tag ("T_0" to "T_20"), else -1.
+int Tab(const QString& Tag) {
+  const Markup_Tag t = Tag_Lesen(Tag);
+  return t.Art == Tag_Art::Tab ? t.Zahl : -1;
 }
 
 // The second pass as the conversion runs it, one selection after the
@@ -146,6 +161,7 @@ void Schritt_fuer_Schritt(plat::RichTextBox& Box, const QString& Markup, const Q
     const QString Tag = Markup.mid(lt + 1, gt - lt - 1).toUpper();
     if (Tag == "_") Text += ' ';
     if (Tag == "NZ" || Tag == "B_L") Text += "\r\n";
+    if (Tab(Tag) > 0 && !Text.endsWith('\n')) Text += '\t';
     p = gt + 1;
   }
   Box.setText(Text);
@@ -160,6 +176,7 @@ void Schritt_fuer_Schritt(plat::RichTextBox& Box, const QString& Markup, const Q
     }
   bool Fett = false, Kursiv = false, Unter = false, Hoch = false, Tief = false, Link = false;
   int Einzug = 0;
+  std::map<qsizetype, std::set<int>> Marken;  // the tab stops by paragraph start
   int pos = int(Titel.size()) + 4;
   for (qsizetype s = 0, p = 0;;) {
     const qsizetype lt = Markup.indexOf('<', p);
@@ -172,7 +189,14 @@ void Schritt_fuer_Schritt(plat::RichTextBox& Box, const QString& Markup, const Q
     if (Tag == "D") Fett = Kursiv = Unter = Hoch = Tief = false;
     if (Tag == "_") pos += 1;
     if (Tag == "NZ" || Tag == "B_L") pos += 2;
-    if (Tag == "T_0" || Tag == "T_1") Einzug = Tag.back().digitValue();
+    if (const int t = Tab(Tag); t >= 0 && Text.at(pos - 1) == '\n') {
+      Einzug = t;  // at a paragraph's start: the indent
+    } else if (t > 0) {
+      Marken[Text.lastIndexOf('\n', pos - 1) + 1].insert(t * 300);  // after text: a tab to its mark
+      pos += 1;
+    } else if (t == 0) {
+      Einzug = 0;
+    }
     if (Tag == "END") Link = false;
     if (Tag == "B_F") Fett = true;
     if (Tag == "B_K") Kursiv = true;
@@ -192,6 +216,11 @@ void Schritt_fuer_Schritt(plat::RichTextBox& Box, const QString& Markup, const Q
     s = g + 1;
     p = g;
   }
+  for (const auto& [Anfang, Stopps] : Marken) {
+    Box.setSelStart(int(Anfang));
+    Box.setSelLength(0);
+    Box.setSelTabs(QList<int>(Stopps.begin(), Stopps.end()));
+  }
   Box.setHideSelection(false);
   Box.setSelStart(0);
   Box.setSelLength(0);
@@ -205,6 +234,8 @@ TEST_F(RtfTest, SameTextAsSelectionBySelection) {
       "<B_F>a<NZ><NZ>b<B_L>c<_>d<T_1><NZ>e<D>",
       "Text am Ende<B_F>",
       "<GO_1>Sprung<END><NZ><REF_1>Anker <b_k>klein<d>",
+      "<T_0><B_F>Wort<T_5>Wortart<T_10>Bedeutung<D><NZ><T_0>Haus<T_5>Substantiv<NZ><T_2>Einzug<NZ>bleibt",
+      "0<T_1>1<T_2>2<T_0>x<NZ><T_3><T_0>links",
   };
   for (const char* f : Faelle) {
     SCOPED_TRACE(f);
@@ -216,6 +247,30 @@ TEST_F(RtfTest, SameTextAsSelectionBySelection) {
     for (int i = 0; i < Box.text().size(); ++i)
       ASSERT_EQ(Format_bei(Box, i), Format_bei(Einzeln, i)) << "at " << i;
     EXPECT_EQ(Box.textRtf(), Einzeln.textRtf());
+  }
+}
+
+// A tab tag after text on its line is a tab character to a stop at its mark
+// (n twentieths of the box's width), in the box and read back from its RTF.
+TEST_F(RtfTest, TabTagsAfterTextAreTabsToTheirMarks) {
+  Konvertieren("<T_0>Wort<T_5>Wortart<T_10>Bedeutung<NZ><T_0>Haus<T_5>Substantiv");
+  const QString Text = "T\r\n\r\nWort\tWortart\tBedeutung\r\nHaus\tSubstantiv";
+  plat::RichTextBox Gelesen;
+  Gelesen.resize(400, 300);
+  Gelesen.setTextRtf(Box.textRtf());
+  for (plat::RichTextBox* b : {&Box, &Gelesen}) {
+    ASSERT_EQ(b->text(), Text);
+    b->setSelStart(5);
+    EXPECT_EQ(b->selTabs(), (QList<int>{1500, 3000}));
+    b->setSelStart(int(Text.indexOf("Haus")));
+    EXPECT_EQ(b->selTabs(), QList<int>{1500});
+    // "Wortart" starts at mark 5: 1500 twips, 100 pixels.
+    const QTextBlock Zeile = b->document()->findBlockByNumber(2);
+    b->show();  // the box lays its document out when it shows
+    QCoreApplication::processEvents();
+    ASSERT_GT(Zeile.layout()->lineCount(), 0);
+    EXPECT_NEAR(Zeile.layout()->lineAt(0).cursorToX(5), 100, 1);
+    EXPECT_NEAR(Zeile.layout()->lineAt(0).cursorToX(13), 200, 1);
   }
 }
 
