@@ -83,8 +83,7 @@ QString Mediendatei(const QString& Wurzel, const QString& Ordner, const QString&
 // Unloads slot n's parts (buttons before the title bar that holds two of them),
 // a sound stopped and closed first. With Fehler_ignorieren each step may fail.
 void Fenster_entfernen(const Host_t& Host, int n, bool Fehler_ignorieren) {
-  auto Schritt = [&](const std::function<void()>& f,
-                     std::source_location wo = std::source_location::current()) {
+  auto Schritt = [&](const std::function<void()>& f, plat::CallSite wo = plat::CallSite::here()) {
     if (Fehler_ignorieren)
       plat::tryStep(f, wo);
     else

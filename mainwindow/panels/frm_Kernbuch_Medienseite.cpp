@@ -70,8 +70,9 @@ void frm_Kernbuch::Medienseite_anzeigen() {
   const double s = Skalierung;
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();
-  auto schritt = [](const std::function<void()>& f,
-                    std::source_location wo = std::source_location::current()) { plat::tryStep(f, wo); };
+  auto schritt = [](const std::function<void()>& f, plat::CallSite wo = plat::CallSite::here()) {
+    plat::tryStep(f, wo);
+  };
 
   // Frame and header.
   schritt([&] {

@@ -14,10 +14,10 @@ QString shortFile(const char* path) {
   return p.mid(before + 1);
 }
 
-void reportDropped(const std::source_location& where, const QString& text) {
+void reportDropped(const CallSite& where, const QString& text) {
   QString line = QStringLiteral("Fehler übergangen in %1 (%2:%3): %4")
-                     .arg(QString::fromUtf8(where.function_name()), shortFile(where.file_name()))
-                     .arg(where.line())
+                     .arg(QString::fromUtf8(where.function), shortFile(where.file))
+                     .arg(where.line)
                      .arg(text.simplified());
   line += u'\n';
   // One write per line, so that lines of several threads do not mix.
@@ -26,7 +26,7 @@ void reportDropped(const std::source_location& where, const QString& text) {
 
 }  // namespace
 
-bool tryStep(const std::function<void()>& step, std::source_location where) {
+bool tryStep(const std::function<void()>& step, CallSite where) {
   try {
     step();
     return true;

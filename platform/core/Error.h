@@ -5,7 +5,6 @@
 #include <QString>
 #include <exception>
 #include <functional>
-#include <source_location>
 #include <string>
 
 namespace plat {
@@ -25,13 +24,26 @@ class Error : public std::exception {
   std::string utf8_;
 };
 
+// A place in the code, taken where CallSite::here() is called, also as a
+// default argument (the caller's place then). GCC and clang both have the
+// builtins; std::source_location is missing from clang with this libstdc++.
+struct CallSite {
+  const char* function = "";
+  const char* file = "";
+  int line = 0;
+  static constexpr CallSite here(const char* function = __builtin_FUNCTION(),
+                                 const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return {function, file, line};
+  }
+};
+
 // One step of a procedure that runs with errors ignored: a failure of this step
 // is dropped and the caller goes on with the next step. Returns whether it
 // succeeded. A dropped failure is written as one line on standard error that
 // names the step (the calling function, file and line) and the error, so that
 // a fault stays traceable; a helper that wraps tryStep passes its caller's
-// location on.
-bool tryStep(const std::function<void()>& step, std::source_location where = std::source_location::current());
+// place on.
+bool tryStep(const std::function<void()>& step, CallSite where = CallSite::here());
 
 // The text of any exception, for message boxes.
 QString errorText(const std::exception& e);

@@ -55,7 +55,7 @@ TEST(TryStepTest, EachFailureOfAnyKindGetsItsLineAndASuccessNone) {
 }
 
 // A helper that wraps tryStep passes its caller's location on.
-bool Schritt(const std::function<void()>& f, std::source_location wo = std::source_location::current()) {
+bool Schritt(const std::function<void()>& f, plat::CallSite wo = plat::CallSite::here()) {
   return tryStep(f, wo);
 }
 

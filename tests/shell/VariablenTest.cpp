@@ -52,7 +52,8 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
 
 TEST_F(ShellTest, AResetHandedInRunsWithVariablenZuruecksetzen) {
   static int Aufrufe = 0;
-  ASSERT_TRUE(Zuruecksetzen_Anmelden([] { ++Aufrufe; }));
+  static const bool Angemeldet = Zuruecksetzen_Anmelden([] { ++Aufrufe; });  // once per process
+  ASSERT_TRUE(Angemeldet);
   const int vorher = Aufrufe;
   Variablen_Zuruecksetzen();
   EXPECT_EQ(Aufrufe, vorher + 1);
