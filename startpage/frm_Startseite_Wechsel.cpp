@@ -33,8 +33,7 @@ void frm_Startseite::btn_Lexikon_MouseDown(int Index) {
   Wechsel_laeuft = true;
   plat::Screen::setMousePointer(plat::vbHourglass);
   frm_Kernbuch& k = frm_Kernbuch_();
-  k.setTag(QString::fromLatin1(Bereiche[Index]));
-  k.Neues_Buch();
+  k.Lexikon_Oeffnen(QString::fromLatin1(Bereiche[Index]));
   k.Artikel_Anzeigen();
   k.Show();
   Unload();
@@ -69,22 +68,12 @@ void frm_Startseite::Suche_Starten() {
   frm_Kernbuch& k = frm_Kernbuch_();
   const QString text = Suchwort->Text();
   plat::Screen::setMousePointer(plat::vbHourglass);
-  plat::tryStep([&] {
-    k.setTag(QStringLiteral("Kernbuch"));
-    k.Neues_Buch();
-  });
+  plat::tryStep([&] { k.Lexikon_Oeffnen(QStringLiteral("Kernbuch")); });
   plat::tryStep([&] { RS_Auswahl->FindFirst(QStringLiteral("Druckwort LIKE ?"), {Suchmuster(text) + "*"}); });
   plat::tryStep([&] {
     if (RS_Auswahl->NoMatch()) RS_Auswahl->MoveFirst();
   });
-  plat::tryStep([&] {
-    const QString id = plat::Trim(plat::asText(RS_Auswahl->Field(QStringLiteral("ID"))));
-    k.Listen_Container->setTag(id);
-    k.Seite->setTag(id);
-  });
-  plat::tryStep([&] { k.Eintrag_Nach_Oben(); });
-  plat::tryStep([&] { k.Liste_Refresh(); });
-  plat::tryStep([&] { k.Liste_Click(0); });
+  plat::tryStep([&] { k.Eintrag_Oeffnen(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID"))), true); });
   plat::tryStep([&] { k.Show(); });
   plat::Screen::setMousePointer(plat::vbDefault);
   Unload();

@@ -109,15 +109,7 @@ bool frm_HotSpot::Artikel_Link_Tag(const QString& Id) {
   Submenu_Leeren();
   frm_Kernbuch& Haupt = frm_Kernbuch_();
   Haupt.Load();
-  for (;;) {
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {id});
-    if (!RS_Auswahl->NoMatch()) break;
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) return false;
-    Liste_Halten halten;
-    Haupt.setTag(QStringLiteral("Kernbuch"));
-    Haupt.Neues_Buch();
-  }
+  if (!Haupt.Verweisziel_Finden(long(id), this)) return false;
   Haupt.Eintrag_Oeffnen(long(id), true);
   Unload();
   plat::DoEvents();

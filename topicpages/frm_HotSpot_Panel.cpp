@@ -94,24 +94,13 @@ void frm_HotSpot::Seite_MouseDown(int, int, double X, double Y) {
   }
   // A media link in the panel opens nothing.
   if (Art != QLatin1String("XXX")) return plat::Beep();
-  const QString id = plat::Mid(Ziel, 4);
+  const long id = long(plat::Val(plat::Mid(Ziel, 4)));
   Medien_Schliessen(Medienhost());
   frm_Kernbuch& Haupt = frm_Kernbuch_();
-  for (;;) {
-    Nur_Neuzeichnen = 0;
-    Haupt.Seite->setTag(id);
-    Haupt.Listen_Container->setTag(id);
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(id)});
-    if (!RS_Auswahl->NoMatch()) break;
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) return;
-    Liste_Halten halten;
-    Haupt.setTag(QStringLiteral("Kernbuch"));
-    Haupt.Neues_Buch();
-  }
+  if (!Haupt.Verweisziel_Finden(id, this)) return;
   // The main window takes the entry with its history entry; the page it covered goes.
   const bool verdeckt = !Haupt.Visible();
-  Haupt.Eintrag_Oeffnen(long(plat::Val(id)), true);
+  Haupt.Eintrag_Oeffnen(id, true);
   if (verdeckt && Visible()) Hide();
   Unload();
 }

@@ -37,10 +37,7 @@ const Verlauf_Art* Art_zu(int Code) {
 // The main window (loaded hidden when it is not) on the section of a topic-page entry.
 void Bereich_fuer_Seite(const QString& Zusatz) {
   frm_Kernbuch& Haupt = frm_Kernbuch_();
-  if (Zusatz != Haupt.Tag()) {
-    Haupt.setTag(Zusatz);
-    Haupt.Neues_Buch();
-  }
+  if (Zusatz != Haupt.Tag()) Haupt.Lexikon_Oeffnen(Zusatz);
 }
 
 }  // namespace
@@ -123,20 +120,10 @@ void frm_HotSpot::Verlauf_Springen(int Position) {
   const Verlauf_Art* a = Art_zu(e.Lexikon);
   // Codes without a section are never written; such an entry opens nothing.
   if (!a || !a->Schluessel) return;
-  const QString k = QString::fromLatin1(a->Schluessel);
   frm_Kernbuch& Haupt = frm_Kernbuch_();
-  if (e.Lexikon == 2 && (e.Zusatz != Englisch_Richtung || Haupt.Tag() != k)) {
-    Haupt.setTag(QStringLiteral("Lexikon wechseln!"));
-    Englisch_Richtung = e.Zusatz;
-  }
-  if (k != Haupt.Tag()) {
-    Haupt.Listen_Container->setTag(plat::Trim(plat::Str(e.Eintrag)));
-    Liste_Halten halten;
-    Haupt.setTag(k);
-    Haupt.Neues_Buch();
-  }
   Haupt.Show();
-  Haupt.Verlauf_anzeigen();
+  Haupt.Eintrag_Oeffnen(long(e.Eintrag), false, QString::fromLatin1(a->Schluessel),
+                        e.Lexikon == 2 ? e.Zusatz : QString());
   plat::DoEvents();
   Unload();
   plat::DoEvents();

@@ -31,10 +31,12 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "mainwindow/panels/Medien_Eintrag.h"
 #include "markup/Medienfenster_Steuerelemente.h"
@@ -45,6 +47,9 @@
 #include "platform/richtext/TextEditor.h"
 
 struct Lexikon_Bereich;
+namespace plat {
+class Recordset;
+}
 struct Verlauf_Eintrag;
 
 class frm_Kernbuch : public plat::Form {
@@ -77,14 +82,68 @@ class frm_Kernbuch : public plat::Form {
   void Artikel_Anzeigen();
   void Aktuelle_Auswahl_Anzeigen();
   void Alle_Artikel_in_Druckwortliste();
-  // Opens entry ID in this window, as every window that shows an entry here
-  // does: Seite.Tag and Listen_Container.Tag become the ID, the list starts at
-  // it and row 0 opens it, adding a history entry only with mit_Verlauf; a
-  // hidden main window is shown. A caller that acts on the window having been
-  // hidden (unloading pages it covered) asks Visible() before.
-  void Eintrag_Oeffnen(long ID, bool mit_Verlauf);
   // Opens the entry at Verlauf_Position without a new history entry.
   void Verlauf_anzeigen();
+
+  // --- what other windows do here (frm_Kernbuch_Oeffnen.cpp) ---
+  // Each sequence by which another window changes this one is written once
+  // here; the callers differ by arguments only.
+  //
+  // Opens section Schluessel with its start entry, without a history entry
+  // (Neues_Buch); with Richtung the English dictionary opens in that
+  // direction ("Englisch" or "Deutsch"). The open section is opened anew.
+  void Lexikon_Oeffnen(const QString& Schluessel, const QString& Richtung = QString());
+  // Opens entry ID in this window: Seite.Tag and Listen_Container.Tag become
+  // the ID, the list starts at it and row 0 opens it, adding a history entry
+  // only with mit_Verlauf; a hidden main window is shown. A caller that acts
+  // on the window having been hidden (unloading pages it covered) asks
+  // Visible() before.
+  void Eintrag_Oeffnen(long ID, bool mit_Verlauf);
+  // The same in section Schluessel: that section opens first, with the list
+  // held at the entry, when another section (or, for the English dictionary,
+  // another direction) is open or the selection lacks the entry. An empty
+  // Richtung of the English dictionary is the direction the entry belongs to.
+  void Eintrag_Oeffnen(long ID, bool mit_Verlauf, const QString& Schluessel,
+                       const QString& Richtung = QString());
+  // Makes the entry of an article link reachable: true when the selection
+  // holds it, or after Yes to the question (shown with owner Besitzer) when
+  // the section that holds it is open now, with the list held at it. False
+  // after No, and when no section of this edition holds it (said in a
+  // message); the window is then as it was.
+  bool Verweisziel_Finden(long ID, plat::Form* Besitzer);
+  // Shows the entry of an article link that Verweisziel_Finden found: a
+  // history entry with its headword, the article from its top, the list from
+  // the entry and the extra column. Runs with errors ignored.
+  void Verweis_Anzeigen(long ID);
+  // A new selection (a search's result, not empty): the media filter mark
+  // Marke (Auswahl_Kriterien) with the selection box redrawn, the list from
+  // the first entry (or, without vom_ersten, from the list's first entry
+  // where the selection holds it) and row 0 opened with a history entry.
+  // With Pfeile_ab the list arrows show when the selection has more entries
+  // than that, instead of the list's own rule.
+  void Auswahl_Uebernehmen(std::shared_ptr<plat::Recordset> Auswahl, const QString& Marke, bool vom_ersten,
+                           int Pfeile_ab = -1);
+  // The list redrawn from its first row with the list arrows set to the
+  // selection's count (Pfeile_ab as above), and the entry of row 0 opened
+  // again with a history entry: a search that found nothing keeps the list.
+  void Auswahl_Behalten(int Pfeile_ab = -1);
+  // The media filter mark of the selection box ("0000000": no filter).
+  QString Auswahl_Kriterien();
+  // The article editor and the floating media windows closed.
+  void Editor_Schliessen();
+  void Medienfenster_Schliessen();
+  // The entry on the page: its ID (Seite.Tag) and its headline.
+  QString Angezeigter_Eintrag();
+  QString Angezeigte_Ueberschrift();
+  // The font size of the page, for documents made from its article.
+  double Seiten_Schriftgroesse();
+  // The article editor while it is shown (the user's text), else nullptr.
+  plat::TextEditor* Offener_Editor();
+  // The document to save: the open editor, or the page's article converted
+  // to rich text in the hidden editor.
+  plat::TextEditor* Artikel_Dokument();
+  // The top-left corner of the headword column, in twips of the screen.
+  QPointF Stichwortspalte_Ecke();
   void Hilfe_aufrufen();
   void Impressum_aufrufen();
   // --- panels ---
@@ -330,6 +389,9 @@ class frm_Kernbuch : public plat::Form {
   QString Offener_Bereich;
   // The English direction that section was opened in.
   QString Offene_Richtung;
+  // The list redrawn, the arrows set (Pfeile_ab as for Auswahl_Uebernehmen)
+  // and row 0 opened with a history entry.
+  void Liste_Zeigen(int Pfeile_ab);
   // Sets Listen_Container.Tag to the section's start entry (for Neues_Buch).
   void Starteintrag_Setzen();
   // Draws one headword row from the current entry of RS_Auswahl (for Liste_Refresh).
@@ -443,7 +505,6 @@ class frm_Kernbuch : public plat::Form {
   void Aktuelles_Zeigen();
   // --- article editor ---
   void Artikel_Bearbeiten();
-  void Editor_Schliessen();
   void Editor_Format(const std::function<void(plat::TextEditor&)>& aenderung);
   void btn_AB_Groesse(int schritt);
   void btn_AB_Kopieren_MouseDown();

@@ -1,7 +1,7 @@
 // The article page: Artikel_Anzeigen draws the article in Seite.Tag from its
 // first line; a press on the page follows the link under the pointer (another
-// article, an anchor of this one, or a medium); Eintrag_Oeffnen opens an
-// entry for any window, Verlauf_anzeigen the current history entry.
+// article, an anchor of this one, or a medium); Verlauf_anzeigen opens the
+// current history entry.
 #include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
@@ -65,48 +65,8 @@ void frm_Kernbuch::Seite_MouseDown(int, int, double X, double Y) {
 void frm_Kernbuch::Artikel_Link(const QString& id) {
   Editor_Schliessen();
   Medien_Schliessen(Medienhost());
-  bool umgeschaltet = false;
-  for (;;) {
-    const QString alte_Seite = Seite->Tag();
-    const QString alte_Liste = Listen_Container->Tag();
-    Nur_Neuzeichnen = 0;
-    Seite->setTag(id);
-    Listen_Container->setTag(id);
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(id)});
-    if (!RS_Auswahl->NoMatch()) break;
-    if (umgeschaltet) {
-      // Not in the general encyclopedia either: asking again would lead nowhere.
-      Seite->setTag(alte_Seite);
-      Listen_Container->setTag(alte_Liste);
-      plat::MsgBox(Zeilenumbruch + QStringLiteral("Der gewählte Begriff ist im Lexikon nicht vorhanden."),
-                   plat::vbInformation, QStringLiteral("Hinweis"));
-      return;
-    }
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) {
-      Seite->setTag(alte_Seite);
-      Listen_Container->setTag(alte_Liste);
-      return;
-    }
-    {
-      Liste_Halten halten;
-      setTag(QStringLiteral("Kernbuch"));
-      Neues_Buch();
-    }
-    umgeschaltet = true;
-  }
-  Verlauf_Hinzufuegen(plat::Val(Seite->Tag()), plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort"))),
-                      Verlauf_Code_zu(Tag()),
-                      Tag() == QLatin1String("Englischlex") ? Englisch_Richtung : QString());
-  btn_Artikel_Oben->setVisible(false);
-  Artikel_Anzeigen();
-  Oben_Unten_Checken();
-  Liste_Refresh();
-  if (Woerterbuch_Bereich(Tag())) return;
-  // Drawing the list moved the selection: back onto the entry for the column.
-  RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
-  Zusatz_Container_anzeigen();
-  plat::DoEvents();
+  const long ID = long(plat::Val(id));
+  if (Verweisziel_Finden(ID, this)) Verweis_Anzeigen(ID);
 }
 
 void frm_Kernbuch::Anker_Sprung(const QString& nummer) { Anker_Anspringen(plat::Fix(plat::Val(nummer))); }
@@ -127,20 +87,6 @@ void frm_Kernbuch::Medien_Link(const QString& ziel) {
 
 void frm_Kernbuch::Seite_MouseMove(int, int, double X, double Y) {
   Seite->setMousePointer(Link_Treffer(X, Y).isEmpty() ? plat::vbArrow : plat::vbArrowQuestion);
-}
-
-void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf) {
-  const QString id = QString::number(ID);
-  Seite->setTag(id);
-  Listen_Container->setTag(id);
-  Liste_Refresh();
-  if (mit_Verlauf) {
-    Liste_Click(0);
-  } else {
-    Ohne_Verlauf ohne;
-    Liste_Click(0);
-  }
-  if (!Visible()) Show();
 }
 
 void frm_Kernbuch::Verlauf_anzeigen() {
