@@ -2,6 +2,8 @@
 // the search field) and into a topic page (the topic rows), and the search
 // field's hidden trigger. Each leaves the start page unloaded; the busy flag
 // Wechsel_laeuft keeps a second press from starting while the first runs.
+#include <optional>
+
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Error.h"
 #include "platform/core/Variant.h"
@@ -118,10 +120,12 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
     plat::DoEvents();
     RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset(
         QStringLiteral("SELECT * FROM Themenseiten_Menu ORDER BY Sort ASC;"), plat::dbOpenDynaset);
+    // The entry is written only once the page stands.
+    std::optional<Verlauf_Eintrag> eintrag;
     if (mit_Verlauf && (gefunden() || RS_Themenseiten_Menu->RecordCount() > 0)) {
       if (RS_Themenseiten_Menu->NoMatch()) RS_Themenseiten_Menu->MoveFirst();
-      Verlauf_Hinzufuegen(plat::asDouble(feld("ID")), plat::asText(feld("Titel")), 8,
-                          QStringLiteral("Kernbuch"));
+      eintrag = Verlauf_Eintrag{plat::asDouble(feld("ID")), 8, plat::asText(feld("Titel")),
+                                QStringLiteral("Kernbuch")};
     }
     const QString tabelle = gefunden() ? plat::asText(feld("Seitenname")) : Titel;
     if (!DB_Hotspot->tableExists(tabelle))
@@ -133,6 +137,7 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
       if (!bereit) throw plat::Error(QStringLiteral("Die Seite konnte nicht aufgebaut werden."));
       Aufrufe.Hotspot_Zeigen();
       plat::Screen::setMousePointer(plat::vbDefault);
+      if (eintrag) Verlauf_Hinzufuegen(eintrag->Eintrag, eintrag->Text, eintrag->Lexikon, eintrag->Zusatz);
     }
     CD_Suche_abgebrochen = false;
     Wechsel_laeuft = false;

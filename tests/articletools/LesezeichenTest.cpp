@@ -187,6 +187,46 @@ TEST_F(LesezeichenTest, TheJumpOpensTheMemosArticleInItsOwnSection) {
   }
 }
 
+// A memo of the English dictionary belongs to one direction (its entry's
+// DE); the jump opens that direction whichever one was open last.
+TEST_F(LesezeichenTest, TheJumpOpensAnEnglishMemoInItsEntrysDirection) {
+  const qint64 House = b.addEnglish(QStringLiteral("house"), QChar('E'), QStringLiteral("Haus."));
+  const qint64 Haus = b.addEnglish(QStringLiteral("Haus"), QChar('D'), QStringLiteral("house."));
+  b.addEnglish(QStringLiteral("Apfel"), QChar('D'), QStringLiteral("apple."));
+  b.addEnglish(QStringLiteral("apple"), QChar('E'), QStringLiteral("Apfel."));
+  b.addMemo(QStringLiteral("Englischlex"), House, QStringLiteral("house"), {});
+  b.addMemo(QStringLiteral("Englischlex"), Haus, QStringLiteral("Haus"), {});
+  Starten_mit_Artikel();
+  struct Fall {
+    const char* Zeile;
+    const char* offen;  // the direction open before
+    const char* Richtung;
+    qint64 ID;
+  };
+  for (const Fall& f :
+       {Fall{"house", "Deutsch", "Englisch", House}, Fall{"Haus", "Englisch", "Deutsch", Haus}}) {
+    SCOPED_TRACE(f.Zeile);
+    Bereich(QStringLiteral("Kernbuch"));
+    Englisch_Richtung = QString::fromLatin1(f.offen);
+    Antworten a;
+    a.formular = [&](plat::Form&) {
+      L().btn_Oben->fireClick();
+      L().btn_Oben->fireClick();
+      for (int i = 0; i < 9; ++i)
+        if (L().Memo_Liste(i)->Caption() == QLatin1String(f.Zeile)) L().Memo_Liste(i)->fireClick();
+      L().Lesezeichen_anspringen->fireClick();
+    };
+    Aufrufe.Lesezeichen_Zeigen(&frm_Kernbuch_());
+    EXPECT_EQ(frm_Kernbuch_().Tag(), QStringLiteral("Englischlex"));
+    EXPECT_EQ(Englisch_Richtung, QString::fromLatin1(f.Richtung));
+    EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), QString::number(f.ID));
+    EXPECT_EQ(frm_Kernbuch_().Headline->Caption(), QString::fromLatin1(f.Zeile));
+    EXPECT_EQ(frm_Kernbuch_().Liste(0)->Tag(), QString::number(f.ID));
+    ASSERT_GT(Verlauf_Anzahl, 0);
+    EXPECT_EQ(Verlauf_Liste[size_t(Verlauf_Anzahl - 1)].Zusatz, QString::fromLatin1(f.Richtung));
+  }
+}
+
 TEST_F(LesezeichenTest, PointerShadesOneBoxAndTheListTurnsTheLabelsBlack) {
   Starten_mit_Artikel();
   L().Load();
