@@ -1,6 +1,5 @@
 #include "articletools/frm_Artikel.h"
 
-#include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "markup/mod_Funktionen2.h"
@@ -11,10 +10,8 @@
 #include "platform/sys/Desktop.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Fensteraufrufe.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
-#include "shell/mod_Verlauf.h"
 
 namespace {
 

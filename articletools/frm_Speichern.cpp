@@ -2,7 +2,6 @@
 
 #include "articletools/frm_Referate_Assistent.h"
 #include "mainwindow/core/frm_Kernbuch.h"
-#include "markup/mod_Funktionen.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
 #include "platform/richtext/TextEditor.h"

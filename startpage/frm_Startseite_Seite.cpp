@@ -9,7 +9,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
 #include "platform/sys/Desktop.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
 #include "startpage/Seitenrollen.h"
 #include "startpage/frm_Startseite.h"

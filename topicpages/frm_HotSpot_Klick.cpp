@@ -1,7 +1,6 @@
 // A click on the page picture: the hotspot under the pointer and the walk
 // through its click tags (article link, other page, fixed text, article
 // window, pop-up, article panel, medium).
-#include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "markup/mod_Funktionen2.h"
@@ -12,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/MessageBox.h"
 #include "shell/Fensteraufrufe.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
 #include "topicpages/Medienwurzel.h"

@@ -2,8 +2,6 @@
 // by its arrows and track like every rendered page, and its article links
 // opening the entry in the main window, which then replaces the topic page.
 // Scrolling is the shared page scrolling (markup/Seiten_Scrollen.h).
-#include "mainwindow/core/Kernbuch_Schalter.h"
-#include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "markup/mod_Funktionen2.h"
@@ -14,9 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/sys/Desktop.h"
 #include "shell/Dialograhmen.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
-#include "shell/mod_Verlauf.h"
 #include "topicpages/frm_HotSpot.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The topic page's history buttons and menu: back, forward and the list of
 // entries, each jump opening an article in the main window (which replaces
 // the topic page) or another topic page on this window, without a new entry.
-#include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/core/Strings.h"

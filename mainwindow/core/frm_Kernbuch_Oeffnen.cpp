@@ -56,13 +56,13 @@ QString Richtung_des_Eintrags(long ID) {
 
 }  // namespace
 
-void frm_Kernbuch::Lexikon_Oeffnen(const QString& Schluessel, const QString& Richtung) {
+void frm_Kernbuch_Inneres::Lexikon_Oeffnen(const QString& Schluessel, const QString& Richtung) {
   if (!Richtung.isEmpty()) Englisch_Richtung = Richtung;
   setTag(Schluessel);
   Neues_Buch();
 }
 
-void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf) {
+void frm_Kernbuch_Inneres::Eintrag_Oeffnen(long ID, bool mit_Verlauf) {
   const QString id = QString::number(ID);
   Seite->setTag(id);
   Listen_Container->setTag(id);
@@ -76,8 +76,8 @@ void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf) {
   if (!Visible()) Show();
 }
 
-void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf, const QString& Schluessel,
-                                   const QString& Richtung) {
+void frm_Kernbuch_Inneres::Eintrag_Oeffnen(long ID, bool mit_Verlauf, const QString& Schluessel,
+                                           const QString& Richtung) {
   // A key that names no section (an old memo's) stands for the general encyclopedia.
   const QString bereich = Lexikon_Bereich_zu(Schluessel) ? Schluessel : QStringLiteral("Kernbuch");
   QString richtung;
@@ -92,7 +92,7 @@ void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf, const QString& Sch
   Eintrag_Oeffnen(ID, mit_Verlauf);
 }
 
-bool frm_Kernbuch::Verweisziel_Finden(long ID, plat::Form* Besitzer) {
+bool frm_Kernbuch_Inneres::Verweisziel_Finden(long ID, plat::Form* Besitzer) {
   Nur_Neuzeichnen = 0;
   if (Auswahl_enthaelt(ID)) return true;
   frm_Info_().ShowModal(Besitzer);
@@ -111,7 +111,7 @@ bool frm_Kernbuch::Verweisziel_Finden(long ID, plat::Form* Besitzer) {
   return Auswahl_enthaelt(ID);
 }
 
-void frm_Kernbuch::Verweis_Anzeigen(long ID) {
+void frm_Kernbuch_Inneres::Verweis_Anzeigen(long ID) {
   using plat::tryStep;
   const QString id = QString::number(ID);
   tryStep([&] {
@@ -136,8 +136,8 @@ void frm_Kernbuch::Verweis_Anzeigen(long ID) {
   plat::DoEvents();
 }
 
-void frm_Kernbuch::Auswahl_Uebernehmen(std::shared_ptr<plat::Recordset> Auswahl, const QString& Marke,
-                                       bool vom_ersten, int Pfeile_ab) {
+void frm_Kernbuch_Inneres::Auswahl_Uebernehmen(std::shared_ptr<plat::Recordset> Auswahl, const QString& Marke,
+                                               bool vom_ersten, int Pfeile_ab) {
   RS_Auswahl = std::move(Auswahl);
   RS_Auswahl->MoveFirst();
   if (vom_ersten) {
@@ -150,7 +150,7 @@ void frm_Kernbuch::Auswahl_Uebernehmen(std::shared_ptr<plat::Recordset> Auswahl,
   Liste_Zeigen(Pfeile_ab);
 }
 
-void frm_Kernbuch::Auswahl_Behalten(int Pfeile_ab) {
+void frm_Kernbuch_Inneres::Auswahl_Behalten(int Pfeile_ab) {
   // Listen_Container.Tag names the opened entry, which a list that does not
   // scroll shows in any row: the redraw starts at the row that is first now.
   const QString erste = Liste(0)->Tag();
@@ -158,7 +158,7 @@ void frm_Kernbuch::Auswahl_Behalten(int Pfeile_ab) {
   Liste_Zeigen(Pfeile_ab);
 }
 
-void frm_Kernbuch::Liste_Zeigen(int Pfeile_ab) {
+void frm_Kernbuch_Inneres::Liste_Zeigen(int Pfeile_ab) {
   Liste_Refresh();
   if (Pfeile_ab >= 0) {
     if (!(RS_Auswahl->Bof() && RS_Auswahl->Eof())) RS_Auswahl->MoveLast();
@@ -169,19 +169,19 @@ void frm_Kernbuch::Liste_Zeigen(int Pfeile_ab) {
   Liste_Click(0);
 }
 
-QString frm_Kernbuch::Auswahl_Kriterien() { return Aktuelle_Auswahl->Tag(); }
+QString frm_Kernbuch_Inneres::Auswahl_Kriterien() { return Aktuelle_Auswahl->Tag(); }
 
-void frm_Kernbuch::Medienfenster_Schliessen() { Medien_Schliessen(Medienhost()); }
+void frm_Kernbuch_Inneres::Medienfenster_Schliessen() { Medien_Schliessen(Medienhost()); }
 
-QString frm_Kernbuch::Angezeigter_Eintrag() { return Seite->Tag(); }
+QString frm_Kernbuch_Inneres::Angezeigter_Eintrag() { return Seite->Tag(); }
 
-QString frm_Kernbuch::Angezeigte_Ueberschrift() { return Headline->Caption(); }
+QString frm_Kernbuch_Inneres::Angezeigte_Ueberschrift() { return Headline->Caption(); }
 
-double frm_Kernbuch::Seiten_Schriftgroesse() { return Seite->FontSize(); }
+double frm_Kernbuch_Inneres::Seiten_Schriftgroesse() { return Seite->FontSize(); }
 
-plat::TextEditor* frm_Kernbuch::Offener_Editor() { return TXC1->isHidden() ? nullptr : TXC1.get(); }
+plat::TextEditor* frm_Kernbuch_Inneres::Offener_Editor() { return TXC1->isHidden() ? nullptr : TXC1.get(); }
 
-plat::TextEditor* frm_Kernbuch::Artikel_Dokument() {
+plat::TextEditor* frm_Kernbuch_Inneres::Artikel_Dokument() {
   if (plat::TextEditor* offen = Offener_Editor()) return offen;
   RS_Artikel->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
   RTF_Konvertierung(*RTF1, plat::asText(RS_Artikel->Field(QStringLiteral("Artikel"))), Headline->Caption());
@@ -192,6 +192,6 @@ plat::TextEditor* frm_Kernbuch::Artikel_Dokument() {
   return TXC1;
 }
 
-QPointF frm_Kernbuch::Stichwortspalte_Ecke() {
+QPointF frm_Kernbuch_Inneres::Stichwortspalte_Ecke() {
   return {Left() + btn_Lexikon->Left() * plat::Screen::TwipsPerPixelX(), Top() + Listen_Container->Top()};
 }

@@ -54,7 +54,7 @@ class ArtikelFensterTest : public WerkzeugFixture {
     WerkzeugFixture::TearDown();
   }
   static frm_Artikel& A() { return frm_Artikel_(); }
-  static frm_Kernbuch& K() { return frm_Kernbuch_(); }
+  static frm_Kernbuch_Inneres& K() { return Kernbuch_Inneres(); }
   // Opens the entry in the article window (loaded, not shown).
   static void Zeigen(qint64 id) { Aufrufe.Artikel_Anzeigen(long(id)); }
   static QPointF Linkpunkt(const QString& ziel) {

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "common/Aufrufe_Aufzeichnen.h"
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
 #include "platform/sys/Installation.h"
@@ -64,12 +64,12 @@ class KernbuchFixture : public ::testing::Test {
     Konstanten_Setzen();
     Datenbanken_Oeffnen();
     Verlauf_Laden();
-    if (laden) frm_Kernbuch_().Load();
+    if (laden) Kernbuch_Inneres().Load();
   }
 
   // Opens a section as the menus do.
   void Bereich(const QString& schluessel) {
-    frm_Kernbuch_().setTag(schluessel);
-    frm_Kernbuch_().Neues_Buch();
+    Kernbuch_Inneres().setTag(schluessel);
+    Kernbuch_Inneres().Neues_Buch();
   }
 };

@@ -68,13 +68,13 @@ TEST_P(AbgelehnteDiscTest, TheUserEndsInTheMainWindowWithoutAHistoryEntry) {
   Starten();
   const int vorher = GetParam().oeffnen();
   EXPECT_EQ(Disc_Fragen, 1);
-  ASSERT_TRUE(frm_Kernbuch_().isLoaded());
-  EXPECT_TRUE(frm_Kernbuch_().Visible());
+  ASSERT_TRUE(Kernbuch_Inneres().isLoaded());
+  EXPECT_TRUE(Kernbuch_Inneres().Visible());
   EXPECT_FALSE(Seite().isLoaded() && Seite().Visible()) << "no empty topic page";
   EXPECT_FALSE(frm_Startseite_().isLoaded());
   EXPECT_EQ(Verlauf_Anzahl, vorher);
   EXPECT_FALSE(CD_Suche_abgebrochen);
-  EXPECT_EQ(frm_Kernbuch_().Headline->Caption(), QStringLiteral("Anfang"));
+  EXPECT_EQ(Kernbuch_Inneres().Headline->Caption(), QStringLiteral("Anfang"));
   // The topic-page menu holds the main window's section's rows again.
   QStringList Titel;
   for (RS_Themenseiten_Menu->MoveFirst(); !RS_Themenseiten_Menu->Eof(); RS_Themenseiten_Menu->MoveNext())
@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset(
                                     QStringLiteral("SELECT * FROM Themenseiten_Menu"));
                                 const int vorher = Verlauf_Anzahl;
-                                frm_Kernbuch_().Themenseite_anzeigen(QStringLiteral("Alpen"), true);
+                                Kernbuch_Inneres().Themenseite_anzeigen(QStringLiteral("Alpen"), true);
                                 return vorher;
                               }},
                       Oeffner{"Startseite",
                               [] {
-                                frm_Kernbuch_().Unload();
+                                Kernbuch_Inneres().Unload();
                                 frm_Startseite_().Load();
                                 const int vorher = Verlauf_Anzahl;
                                 frm_Startseite_().Themenseite_anzeigen(QStringLiteral("Alpen"), true);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 // From a page that stands, back to the declined one in the page's history.
                                 Verlauf_Hinzufuegen(40, QStringLiteral("Alpen"), 8,
                                                     QStringLiteral("Kernbuch"));
-                                frm_Kernbuch_().Themenseite_anzeigen(QStringLiteral("Wald"), true);
+                                Kernbuch_Inneres().Themenseite_anzeigen(QStringLiteral("Wald"), true);
                                 EXPECT_TRUE(frm_HotSpot_().Visible());
                                 const int vorher = Verlauf_Anzahl;
                                 frm_HotSpot_().btn_Navigation_MouseDown(0);

@@ -45,15 +45,15 @@ class ArtikelVerweisTest : public Themenseiten_Test {
 
 TEST_F(ArtikelVerweisTest, YesOpensTheLinkedArticleInItsOwnSection) {
   Starten();
-  frm_Kernbuch_().Unload();
+  Kernbuch_Inneres().Unload();
   frm_Startseite_().Load();
   frm_Startseite_().Themenseite_anzeigen(QStringLiteral("Tiere der Savanne"), true);
   ASSERT_TRUE(Seite().Visible());
-  ASSERT_FALSE(frm_Kernbuch_().isLoaded());
+  ASSERT_FALSE(Kernbuch_Inneres().isLoaded());
   const int vorher = Verlauf_Anzahl;
   Klick(100, 100);
   EXPECT_EQ(Fragen, 1);
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   EXPECT_TRUE(k.Visible());
   EXPECT_EQ(k.Tag(), QStringLiteral("Tierlex"));
   EXPECT_EQ(k.Seite->Tag(), QString::number(Loewe));
