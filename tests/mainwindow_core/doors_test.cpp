@@ -113,6 +113,11 @@ TEST_F(TuerenTest, VerweiszielFindenAsksOnlyOutsideTheSelection) {
   EXPECT_EQ(K().Tag(), QStringLiteral("Kernbuch"));
   EXPECT_EQ(Zeile0(), Id(kern[5]));
   EXPECT_EQ(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID"))), kern[5]);
+  // An entry that only another section holds: that section opens.
+  EXPECT_TRUE(K().Verweisziel_Finden(long(tiere[2]), nullptr));
+  EXPECT_EQ(fragen, 3);
+  EXPECT_EQ(K().Tag(), QStringLiteral("Tierlex"));
+  EXPECT_EQ(Zeile0(), Id(tiere[2]));
   EXPECT_EQ(Verlauf_Anzahl, 0) << "the caller adds the history entry";
 }
 

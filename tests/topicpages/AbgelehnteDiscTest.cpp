@@ -75,6 +75,8 @@ TEST_P(AbgelehnteDiscTest, TheUserEndsInTheMainWindowWithoutAHistoryEntry) {
   EXPECT_EQ(Verlauf_Anzahl, vorher);
   EXPECT_FALSE(CD_Suche_abgebrochen);
   EXPECT_EQ(Kernbuch_Inneres().Headline->Caption(), QStringLiteral("Anfang"));
+  Kernbuch_Inneres().window()->grab().save(
+      Bildpfad(QStringLiteral("abgelehnt_%1.png").arg(QString::fromLatin1(GetParam().name))));
   // The topic-page menu holds the main window's section's rows again.
   QStringList Titel;
   for (RS_Themenseiten_Menu->MoveFirst(); !RS_Themenseiten_Menu->Eof(); RS_Themenseiten_Menu->MoveNext())
