@@ -1,6 +1,5 @@
 #include "articletools/frm_Artikel.h"
 
-#include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "markup/mod_Funktionen2.h"
@@ -11,10 +10,8 @@
 #include "platform/sys/Desktop.h"
 #include "shell/Dialogentwurf.h"
 #include "shell/Fensteraufrufe.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
-#include "shell/mod_Verlauf.h"
 
 namespace {
 
@@ -174,50 +171,18 @@ void frm_Artikel::Seite_MouseMove(int, int, double X, double Y) {
   Seite->setMousePointer(Link_Treffer(X, Y).isEmpty() ? plat::vbArrow : plat::vbArrowQuestion);
 }
 
-// The entry is looked up in the selection; outside it the question offers
-// the main section once, and No leaves the main window as it was. Only the
-// main window's media windows close, so that the count stays true for the
-// window that opened this one.
+// The main window follows the link as its own page does; No, or an entry
+// that no section holds, leaves it as it was. Only the main window's media
+// windows close, so that the count stays true for the window that opened
+// this one.
 void frm_Artikel::Artikel_Link(const QString& ID) {
   frm_Kernbuch& k = frm_Kernbuch_();
-  const QString alte_Seite = k.Seite->Tag();
-  const QString alte_Liste = k.Listen_Container->Tag();
+  const long id = long(plat::Val(ID));
   bool gefunden = false;
-  for (bool umgeschaltet = false;; umgeschaltet = true) {
-    Nur_Neuzeichnen = 0;
-    k.Seite->setTag(ID);
-    k.Listen_Container->setTag(ID);
-    plat::tryStep([&] { RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(ID)}); });
-    plat::tryStep([&] { gefunden = !RS_Auswahl->NoMatch(); });
-    if (gefunden || umgeschaltet) break;
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) break;
-    Listenposition_halten = true;
-    k.setTag(QStringLiteral("Kernbuch"));
-    plat::tryStep([&] { k.Neues_Buch(); });
-    Listenposition_halten = false;
-  }
-  if (!gefunden) {
-    k.Seite->setTag(alte_Seite);
-    k.Listen_Container->setTag(alte_Liste);
-    return;
-  }
-  plat::tryStep([&] { Medien_Schliessen(k.Medienhost()); });
-  plat::tryStep([&] {
-    Verlauf_Hinzufuegen(plat::Val(ID), plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort"))),
-                        Verlauf_Code_zu(k.Tag()),
-                        k.Tag() == QLatin1String("Englischlex") ? Englisch_Richtung : QString());
-  });
-  plat::tryStep([&] { k.btn_Artikel_Oben->setVisible(false); });
-  plat::tryStep([&] { k.Aktuelle_Auswahl_Anzeigen(); });
-  plat::tryStep([&] { k.Artikel_Anzeigen(); });
-  plat::tryStep([&] { k.Oben_Unten_Checken(); });
-  plat::tryStep([&] { k.Liste_Refresh(); });
-  if (!Woerterbuch_Bereich(k.Tag())) {
-    plat::tryStep([&] { RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(ID)}); });
-    plat::tryStep([&] { k.Zusatz_Container_anzeigen(); });
-    plat::DoEvents();
-  }
+  plat::tryStep([&] { gefunden = k.Verweisziel_Finden(id, this); });
+  if (!gefunden) return;
+  plat::tryStep([&] { k.Medienfenster_Schliessen(); });
+  k.Verweis_Anzeigen(id);
   Hide();
   if (!k.Visible()) {
     k.Show();

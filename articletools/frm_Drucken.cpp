@@ -123,13 +123,13 @@ void frm_Drucken::Dokument_Laden() {
     TX1->copyDocumentFrom(*frm_Referate_Assistent_().TXC1);
   } else if (Kalenderblatt_drucken) {
     TX1->load(Ausdruck_Datei(), plat::TextEditor::Rtf);
-  } else if (!k.TXC1->isHidden()) {
-    TX1->copyDocumentFrom(*k.TXC1);
+  } else if (const plat::TextEditor* Editor = k.Offener_Editor()) {
+    TX1->copyDocumentFrom(*Editor);
   } else {
-    RS_Artikel->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(k.Seite->Tag())});
+    RS_Artikel->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(k.Angezeigter_Eintrag())});
     RTF_Konvertierung(*Drucken_RTF,
                       Artikel_Markup(plat::asText(RS_Artikel->Field(QStringLiteral("Artikel")))),
-                      k.Headline->Caption());
+                      k.Angezeigte_Ueberschrift());
     Drucken_RTF->saveFile(Ausdruck_Datei(), plat::RichTextBox::RtfFile);
     TX1->setText(QString());
     TX1->load(Ausdruck_Datei(), plat::TextEditor::Rtf);

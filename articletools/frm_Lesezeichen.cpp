@@ -1,6 +1,5 @@
 #include "articletools/frm_Lesezeichen.h"
 
-#include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Error.h"
 #include "platform/core/Variant.h"
@@ -134,7 +133,7 @@ void frm_Lesezeichen::Lesezeichen_Einrichten() {
        {Lesezeichen_anspringen.get(), Anlegen.get(), Anlegen2.get(), Bearbeiten.get(), Loeschen.get()})
     Skalieren(l);
   Lesezeichen_anspringen->setCaption(QStringLiteral("Zu Lesezeichen\r\nspringen"));
-  Anlegen2->setCaption(u'\'' + frm_Kernbuch_().Headline->Caption() + u'\'');
+  Anlegen2->setCaption(u'\'' + frm_Kernbuch_().Angezeigte_Ueberschrift() + u'\'');
   Memos_Neu_Oeffnen();
   Memo_des_Artikels_zeigen();
 }
@@ -147,7 +146,7 @@ void frm_Lesezeichen::Memos_Neu_Oeffnen() {
 void frm_Lesezeichen::Memo_des_Artikels_zeigen() {
   if (!Leer(*RS_Memos)) {
     RS_Memos->FindFirst(QStringLiteral("Artikel_ID = ?"),
-                        {frm_Kernbuch::ID_Wert(frm_Kernbuch_().Seite->Tag())});
+                        {frm_Kernbuch::ID_Wert(frm_Kernbuch_().Angezeigter_Eintrag())});
     if (!RS_Memos->NoMatch()) Erste_Memo_Position_ = qint16(RS_Memos->AbsolutePosition());
   }
   Memo_Liste_Fuellen();
@@ -218,8 +217,8 @@ void frm_Lesezeichen::Anlegen_Click() {
     frm_Kernbuch& k = frm_Kernbuch_();
     RS_Memos->AddNew();
     RS_Memos->setField(QStringLiteral("Lexikon"), k.Tag());
-    RS_Memos->setField(QStringLiteral("Artikel_ID"), frm_Kernbuch::ID_Wert(k.Seite->Tag()));
-    RS_Memos->setField(QStringLiteral("Artikel_Druckwort"), k.Headline->Caption());
+    RS_Memos->setField(QStringLiteral("Artikel_ID"), frm_Kernbuch::ID_Wert(k.Angezeigter_Eintrag()));
+    RS_Memos->setField(QStringLiteral("Artikel_Druckwort"), k.Angezeigte_Ueberschrift());
     RS_Memos->setField(QStringLiteral("memo_text"), Memo->Text());
     RS_Memos->Update();
     RS_Memos->setBookmark(RS_Memos->LastModified());
@@ -271,23 +270,16 @@ void frm_Lesezeichen::Loeschen_Click() {
   Memo_Liste_Fuellen();
 }
 
-// Opens the memo's article in the section the memo was made in (the main
-// section when that key names none).
+// Opens the memo's article, with a history entry, in the section the memo
+// was made in (the main section when that key names none); in the English
+// dictionary in the direction the article belongs to.
 void frm_Lesezeichen::Lesezeichen_anspringen_Click() {
   if (Memo->Tag().isEmpty()) return;
   RS_Memos->setAbsolutePosition(Memo->Tag().toInt());
   const QString Bereich = plat::asText(RS_Memos->Field(QStringLiteral("Lexikon")));
-  const QString ID = plat::asText(RS_Memos->Field(QStringLiteral("Artikel_ID")));
-  Listenposition_halten = true;
+  const long ID = plat::asLong(RS_Memos->Field(QStringLiteral("Artikel_ID")));
   Hide();
-  frm_Kernbuch& k = frm_Kernbuch_();
-  k.setTag(Lexikon_Bereich_zu(Bereich) ? Bereich : QStringLiteral("Kernbuch"));
-  k.Seite->setTag(ID);
-  k.Listen_Container->setTag(ID);
-  k.Neues_Buch();
-  k.Liste_Refresh();
-  k.Liste_Click(0);
-  Listenposition_halten = false;
+  frm_Kernbuch_().Eintrag_Oeffnen(ID, true, Bereich);
   Unload();
 }
 

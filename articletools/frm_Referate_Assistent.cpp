@@ -148,7 +148,7 @@ void frm_Referate_Assistent::Referate_Einrichten() {
   plat::Props Editor(TXC1);
   Editor.Move(Editor.Left() * s, Editor.Top() * s, Editor.Width() * s, Editor.Height() * s);
   TXC1->setViewMode(plat::TextEditor::PageView);
-  TXC1->setSelFontSize(frm_Kernbuch_().Seite->FontSize());
+  TXC1->setSelFontSize(frm_Kernbuch_().Seiten_Schriftgroesse());
   TXC1->setPageMarginLeft(int(20 * Twips_pro_Pixel));
   TXC1->setPageMarginTop(0);
   TXC1->setPageMarginRight(0);

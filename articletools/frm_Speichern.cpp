@@ -2,7 +2,6 @@
 
 #include "articletools/frm_Referate_Assistent.h"
 #include "mainwindow/core/frm_Kernbuch.h"
-#include "markup/mod_Funktionen.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Variant.h"
 #include "platform/richtext/TextEditor.h"
@@ -189,7 +188,7 @@ void frm_Speichern::Form_an_Aufloesung_anpassen() {
   }
   for (int i = 0; i < 10; ++i) Skalieren(Verzeichnisse(i));
   // The defaults: the shown article's headword, the root of C:.
-  const QString id = frm_Kernbuch_().Seite->Tag();
+  const QString id = frm_Kernbuch_().Angezeigter_Eintrag();
   RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(id)});
   SD_Name->setText(plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort"))));
   Aktueller_Pfad_ = QStringLiteral("C:\\");
@@ -306,16 +305,7 @@ QString frm_Speichern::Zieldatei() { return Aktueller_Pfad_ + SD_Name->Text() + 
 
 plat::TextEditor* frm_Speichern::Dokument_Waehlen() {
   if (Referat_speichern) return frm_Referate_Assistent_().TXC1;
-  frm_Kernbuch& k = frm_Kernbuch_();
-  if (!k.TXC1->isHidden()) return k.TXC1;
-  RS_Artikel->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(k.Seite->Tag())});
-  RTF_Konvertierung(*k.RTF1, Artikel_Markup(plat::asText(RS_Artikel->Field(QStringLiteral("Artikel")))),
-                    k.Headline->Caption());
-  const QString Ausdruck = Pfad_Bereinigen(Support_Pfad + QStringLiteral("\\Ausdruck.rtf"));
-  k.RTF1->saveFile(Ausdruck, plat::RichTextBox::RtfFile);
-  k.TXC1->setText(QString());
-  k.TXC1->load(Ausdruck, plat::TextEditor::Rtf);
-  return k.TXC1;
+  return frm_Kernbuch_().Artikel_Dokument();
 }
 
 // An existing file is replaced only by a save that succeeds (the editor

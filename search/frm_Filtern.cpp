@@ -44,8 +44,6 @@ constexpr std::array<Kriterium, 7> Kriterien{{
     {" Aktuelle Ergänzung", "SELECT Artikel_ID FROM Artikel_Aktuell", "auswahl_aktuell_m.bmp", 1740, 1860},
 }};
 
-const QString Alle_aus = QStringLiteral("0000000");
-
 }  // namespace
 
 QString Filter_Abfrage(const QString& Kriterien_Marke, const QString& Bereich) {
@@ -152,7 +150,7 @@ void frm_Filtern::Zeilen_Ausblenden() {
 }
 
 void frm_Filtern::Kriterien_Setzen() {
-  const QString Marke = frm_Kernbuch_().Aktuelle_Auswahl->Tag();
+  const QString Marke = frm_Kernbuch_().Auswahl_Kriterien();
   for (qsizetype i = 1; i <= plat::Len(Marke) && i <= qsizetype(Kriterien.size()); ++i) {
     const double Wert = plat::Val(plat::Mid(Marke, i, 1));
     if (Wert == 1) chk_Kriterium(int(i - 1))->setValue(1);
@@ -169,7 +167,6 @@ QString frm_Filtern::Kriterien_Lesen() {
 void frm_Filtern::btn_Start_Click() {
   frm_Kernbuch& k = frm_Kernbuch_();
   const QString Marke = Kriterien_Lesen();
-  k.Aktuelle_Auswahl->setTag(Marke);
   const QString Sql = Filter_Abfrage(Marke, k.Tag());
   Hide();
   // Nothing ticked: all entries, whose first row then opens as a filter
@@ -181,15 +178,10 @@ void frm_Filtern::btn_Start_Click() {
   Suchbegriff1 = Kein_Suchbegriff;
   Suchbegriff2 = Kein_Suchbegriff;
   if (!(RS_Auswahl->Bof() && RS_Auswahl->Eof())) {
-    RS_Auswahl->MoveFirst();
-    k.Aktuelle_Auswahl_Anzeigen();
-    k.Liste_Refresh();
-    k.Liste_Click(0);
+    k.Auswahl_Uebernehmen(RS_Auswahl, Marke, false);
     Unload();
     return;
   }
-  k.Aktuelle_Auswahl->setTag(Alle_aus);
-  k.Aktuelle_Auswahl_Anzeigen();
   k.Alle_Artikel_in_Druckwortliste();
   Unload();
   Info_Zeigen(

@@ -223,11 +223,6 @@ void frm_Spezielle_Suche::btn_Suchen_Click() {
     return;
   }
   Hide();
-  RS_Auswahl = std::move(Ergebnis);
-  RS_Auswahl->MoveFirst();
-  k.Listen_Container->setTag(plat::asText(RS_Auswahl->Field(QStringLiteral("ID"))));
-  k.Liste_Refresh();
-  k.Oben_Unten_Checken();
-  k.Liste_Click(0);
+  k.Auswahl_Uebernehmen(std::move(Ergebnis), k.Auswahl_Kriterien(), true);
   Unload();
 }

@@ -149,36 +149,26 @@ std::shared_ptr<plat::Recordset> frm_Suchen::Abfrage_Oeffnen() {
   }
 }
 
+// The arrows follow the number of hits against the list's rows.
 void frm_Suchen::Treffer_Uebernehmen(std::shared_ptr<plat::Recordset> Ergebnis) {
-  frm_Kernbuch& k = frm_Kernbuch_();
-  RS_Auswahl = std::move(Ergebnis);
-  RS_Auswahl->MoveLast();
-  RS_Auswahl->MoveFirst();
+  Ergebnis->MoveLast();
+  Ergebnis->MoveFirst();
   Zeiger_Zuruecksetzen();
   Hide();
   Suchbegriffe_Kuerzen();
-  RS_Auswahl->MoveFirst();
-  const QString id = plat::asText(RS_Auswahl->Field(QStringLiteral("ID")));
-  k.Listen_Container->setTag(id);
-  k.Seite->setTag(id);
-  k.Aktuelle_Auswahl->setTag(QStringLiteral("0000000"));
-  k.Aktuelle_Auswahl_Anzeigen();
-  k.Liste_Refresh();
-  Listenpfeile_Setzen(*RS_Auswahl);
-  k.Liste_Click(0);
+  frm_Kernbuch& k = frm_Kernbuch_();
+  k.Auswahl_Uebernehmen(std::move(Ergebnis), QStringLiteral("0000000"), true, k.Listen_Items);
   Unload();
 }
 
 void frm_Suchen::Kein_Treffer() {
-  frm_Kernbuch& k = frm_Kernbuch_();
   plat::Beep();
   Zeiger_Zuruecksetzen();
   if (RS_Auswahl && !(RS_Auswahl->Bof() && RS_Auswahl->Eof())) RS_Auswahl->MoveFirst();
   Suchbegriff1 = Kein_Suchbegriff;
   Suchbegriff2 = Kein_Suchbegriff;
-  k.Liste_Refresh();
-  if (RS_Auswahl) Listenpfeile_Setzen(*RS_Auswahl);
-  k.Liste_Click(0);
+  frm_Kernbuch& k = frm_Kernbuch_();
+  k.Auswahl_Behalten(k.Listen_Items);
   Unload();
   Info_Zeigen(QStringLiteral(
       "Die gewünschte Suche führte zu keinem Ergebnis. Es wird die aktuelle Auswahl beibehalten."));
@@ -190,14 +180,6 @@ void frm_Suchen::Suchbegriffe_Kuerzen() {
     *Wort = Suchbegriff_Kuerzen(*Wort);
     if (Wort->isEmpty()) *Wort = Kein_Suchbegriff;
   }
-}
-
-void frm_Suchen::Listenpfeile_Setzen(plat::Recordset& rs) {
-  frm_Kernbuch& k = frm_Kernbuch_();
-  if (!(rs.Bof() && rs.Eof())) rs.MoveLast();
-  const bool sichtbar = rs.RecordCount() > k.Listen_Items;
-  k.btn_Liste_Oben->setVisible(sichtbar);
-  k.btn_Liste_Unten->setVisible(sichtbar);
 }
 
 float frm_Suchen::Naechste_ID(QString& ids) {

@@ -45,7 +45,6 @@ class frm_Suchen : public plat::Form {
   void Treffer_Uebernehmen(std::shared_ptr<plat::Recordset> Ergebnis);
   void Kein_Treffer();
   static void Suchbegriffe_Kuerzen();
-  static void Listenpfeile_Setzen(plat::Recordset& rs);
 
   // While a search runs, the pending events it lets through start no second one.
   bool Suche_laeuft_ = false;

@@ -174,8 +174,8 @@ void frm_Kalendarium::Seite_MouseDown(double X, double Y) {
   Links_Gesperrt = true;
   try {
     Aufrufe.Artikel_Anzeigen(long(plat::Val(plat::Mid(ziel, 4))));
-    Aufrufe.Artikel_Move(k.Left() + k.btn_Lexikon->Left() * plat::Screen::TwipsPerPixelX(),
-                         k.Top() + k.Listen_Container->Top() + ty(20));
+    const QPointF Ecke = k.Stichwortspalte_Ecke();
+    Aufrufe.Artikel_Move(Ecke.x(), Ecke.y() + ty(20));
     Aufrufe.Artikel_Zeigen(&k);
   } catch (const std::exception& e) {
     plat::showError(e);

@@ -9,7 +9,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
 #include "platform/sys/Desktop.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
 #include "startpage/Seitenrollen.h"
 #include "startpage/frm_Startseite.h"
@@ -42,8 +41,7 @@ void frm_Startseite::Seite_MouseDown(double X, double Y) {
   }
   frm_Kernbuch& k = frm_Kernbuch_();
   if (k.Tag() != QLatin1String("Kernbuch")) {
-    k.setTag(QStringLiteral("Kernbuch"));
-    k.Neues_Buch();
+    k.Lexikon_Oeffnen(QStringLiteral("Kernbuch"));
   } else {
     Lexikon_Farbe1 = Lexikon_Farbtabelle1[0];
     Lexikon_Farbe2 = Lexikon_Farbtabelle2[0];
@@ -58,30 +56,16 @@ void frm_Startseite::Seite_MouseDown(double X, double Y) {
 }
 
 // An article outside the selection brings the question whether to leave it;
-// No keeps the start page as it was. The opening of row 0 adds the one
-// history entry of the click.
+// No keeps the start page as it was. The opening adds the one history entry
+// of the click.
 void frm_Startseite::Artikel_Link_Oeffnen(const QString& id) {
   frm_Kernbuch& k = frm_Kernbuch_();
-  for (;;) {
-    Nur_Neuzeichnen = 0;
-    k.Seite->setTag(id);
-    k.Listen_Container->setTag(id);
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(id)});
-    if (!RS_Auswahl->NoMatch()) break;
-    frm_Info_().ShowModal();
-    if (!Antwort_Ja) {
-      Wechsel_laeuft = false;
-      return;
-    }
-    Listenposition_halten = true;
-    k.setTag(QStringLiteral("Kernbuch"));
-    k.Neues_Buch();
-    Listenposition_halten = false;
+  const long ID = long(plat::Val(id));
+  if (!k.Verweisziel_Finden(ID, nullptr)) {
+    Wechsel_laeuft = false;
+    return;
   }
-  k.Eintrag_Nach_Oben();
-  k.Liste_Refresh();
-  k.Liste_Click(0);
-  k.Show();
+  k.Eintrag_Oeffnen(ID, true);
   Unload();
   plat::DoEvents();
 }

@@ -36,8 +36,7 @@ void frm_Startseite::Ereignisse_Binden() {
 
 void frm_Startseite::LoadKalendarium() {
   frm_Kernbuch& k = frm_Kernbuch_();
-  k.setTag(QStringLiteral("Kernbuch"));
-  k.Neues_Buch();
+  k.Lexikon_Oeffnen(QStringLiteral("Kernbuch"));
   k.Show();
   Hide();
   Unload();

@@ -2,6 +2,8 @@
 // the search field) and into a topic page (the topic rows), and the search
 // field's hidden trigger. Each leaves the start page unloaded; the busy flag
 // Wechsel_laeuft keeps a second press from starting while the first runs.
+#include <optional>
+
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "platform/core/Error.h"
 #include "platform/core/Variant.h"
@@ -33,8 +35,7 @@ void frm_Startseite::btn_Lexikon_MouseDown(int Index) {
   Wechsel_laeuft = true;
   plat::Screen::setMousePointer(plat::vbHourglass);
   frm_Kernbuch& k = frm_Kernbuch_();
-  k.setTag(QString::fromLatin1(Bereiche[Index]));
-  k.Neues_Buch();
+  k.Lexikon_Oeffnen(QString::fromLatin1(Bereiche[Index]));
   k.Artikel_Anzeigen();
   k.Show();
   Unload();
@@ -69,22 +70,12 @@ void frm_Startseite::Suche_Starten() {
   frm_Kernbuch& k = frm_Kernbuch_();
   const QString text = Suchwort->Text();
   plat::Screen::setMousePointer(plat::vbHourglass);
-  plat::tryStep([&] {
-    k.setTag(QStringLiteral("Kernbuch"));
-    k.Neues_Buch();
-  });
+  plat::tryStep([&] { k.Lexikon_Oeffnen(QStringLiteral("Kernbuch")); });
   plat::tryStep([&] { RS_Auswahl->FindFirst(QStringLiteral("Druckwort LIKE ?"), {Suchmuster(text) + "*"}); });
   plat::tryStep([&] {
     if (RS_Auswahl->NoMatch()) RS_Auswahl->MoveFirst();
   });
-  plat::tryStep([&] {
-    const QString id = plat::Trim(plat::asText(RS_Auswahl->Field(QStringLiteral("ID"))));
-    k.Listen_Container->setTag(id);
-    k.Seite->setTag(id);
-  });
-  plat::tryStep([&] { k.Eintrag_Nach_Oben(); });
-  plat::tryStep([&] { k.Liste_Refresh(); });
-  plat::tryStep([&] { k.Liste_Click(0); });
+  plat::tryStep([&] { k.Eintrag_Oeffnen(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID"))), true); });
   plat::tryStep([&] { k.Show(); });
   plat::Screen::setMousePointer(plat::vbDefault);
   Unload();
@@ -134,10 +125,12 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
     plat::DoEvents();
     RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset(
         QStringLiteral("SELECT * FROM Themenseiten_Menu ORDER BY Sort ASC;"), plat::dbOpenDynaset);
+    // The entry is written only once the page stands.
+    std::optional<Verlauf_Eintrag> eintrag;
     if (mit_Verlauf && (gefunden() || RS_Themenseiten_Menu->RecordCount() > 0)) {
       if (RS_Themenseiten_Menu->NoMatch()) RS_Themenseiten_Menu->MoveFirst();
-      Verlauf_Hinzufuegen(plat::asDouble(feld("ID")), plat::asText(feld("Titel")), 8,
-                          QStringLiteral("Kernbuch"));
+      eintrag = Verlauf_Eintrag{plat::asDouble(feld("ID")), 8, plat::asText(feld("Titel")),
+                                QStringLiteral("Kernbuch")};
     }
     const QString tabelle = gefunden() ? plat::asText(feld("Seitenname")) : Titel;
     if (!DB_Hotspot->tableExists(tabelle))
@@ -152,6 +145,7 @@ void frm_Startseite::Themenseite_anzeigen(const QString& Titel, bool mit_Verlauf
     if (!CD_Suche_abgebrochen) {
       Aufrufe.Hotspot_Zeigen();
       plat::Screen::setMousePointer(plat::vbDefault);
+      if (eintrag) Verlauf_Hinzufuegen(eintrag->Eintrag, eintrag->Text, eintrag->Lexikon, eintrag->Zusatz);
     }
     CD_Suche_abgebrochen = false;
     Wechsel_laeuft = false;

@@ -127,6 +127,8 @@ class frm_HotSpot : public plat::Form {
   void Form_an_Aufloesung_anpassen();
   void btn_Ende_MouseDown();
   void btn_Zurueck_MouseDown();
+  // After a declined disc prompt: back to the main window, the flag still set.
+  bool Abgelehnt_Zurueck();
   void pic_Minimieren_MouseDown();
   void pic_Minimieren_MouseMove(double X, double Y);
   void Submenu_Leeren();

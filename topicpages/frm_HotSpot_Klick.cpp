@@ -1,7 +1,6 @@
 // A click on the page picture: the hotspot under the pointer and the walk
 // through its click tags (article link, other page, fixed text, article
 // window, pop-up, article panel, medium).
-#include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "markup/mod_Funktionen2.h"
@@ -12,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/MessageBox.h"
 #include "shell/Fensteraufrufe.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
 #include "topicpages/Medienwurzel.h"
@@ -109,15 +107,7 @@ bool frm_HotSpot::Artikel_Link_Tag(const QString& Id) {
   Submenu_Leeren();
   frm_Kernbuch& Haupt = frm_Kernbuch_();
   Haupt.Load();
-  for (;;) {
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {id});
-    if (!RS_Auswahl->NoMatch()) break;
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) return false;
-    Liste_Halten halten;
-    Haupt.setTag(QStringLiteral("Kernbuch"));
-    Haupt.Neues_Buch();
-  }
+  if (!Haupt.Verweisziel_Finden(long(id), this)) return false;
   Haupt.Eintrag_Oeffnen(long(id), true);
   Unload();
   plat::DoEvents();

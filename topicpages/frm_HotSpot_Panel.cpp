@@ -2,8 +2,6 @@
 // by its arrows and track like every rendered page, and its article links
 // opening the entry in the main window, which then replaces the topic page.
 // Scrolling is the shared page scrolling (markup/Seiten_Scrollen.h).
-#include "mainwindow/core/Kernbuch_Schalter.h"
-#include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
 #include "markup/mod_Funktionen2.h"
@@ -14,9 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/sys/Desktop.h"
 #include "shell/Dialograhmen.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
-#include "shell/mod_Verlauf.h"
 #include "topicpages/frm_HotSpot.h"
 
 namespace {
@@ -94,24 +90,13 @@ void frm_HotSpot::Seite_MouseDown(int, int, double X, double Y) {
   }
   // A media link in the panel opens nothing.
   if (Art != QLatin1String("XXX")) return plat::Beep();
-  const QString id = plat::Mid(Ziel, 4);
+  const long id = long(plat::Val(plat::Mid(Ziel, 4)));
   Medien_Schliessen(Medienhost());
   frm_Kernbuch& Haupt = frm_Kernbuch_();
-  for (;;) {
-    Nur_Neuzeichnen = 0;
-    Haupt.Seite->setTag(id);
-    Haupt.Listen_Container->setTag(id);
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {frm_Kernbuch::ID_Wert(id)});
-    if (!RS_Auswahl->NoMatch()) break;
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) return;
-    Liste_Halten halten;
-    Haupt.setTag(QStringLiteral("Kernbuch"));
-    Haupt.Neues_Buch();
-  }
+  if (!Haupt.Verweisziel_Finden(id, this)) return;
   // The main window takes the entry with its history entry; the page it covered goes.
   const bool verdeckt = !Haupt.Visible();
-  Haupt.Eintrag_Oeffnen(long(plat::Val(id)), true);
+  Haupt.Eintrag_Oeffnen(id, true);
   if (verdeckt && Visible()) Hide();
   Unload();
 }

@@ -50,8 +50,7 @@ bool frm_HotSpot::Hotspot_Seite_Initialisieren() {
           const auto Wurzel = Medienwurzel(plat::Mid(Zusatz, 8, 4));
           if (!Wurzel) {
             Submenu_Leeren();
-            btn_Zurueck_MouseDown();
-            return true;
+            return Abgelehnt_Zurueck();
           }
           const QString Datei = plat::Mid(Zusatz, 12, plat::Len(Zusatz) - 12);
           HotSpot_Pic->setPicture(plat::loadPicture(Mediendatei_Pfad(*Wurzel, Ordner_Hotspot, Datei)));
@@ -71,10 +70,7 @@ bool frm_HotSpot::Hotspot_Seite_Initialisieren() {
                                      pic_Scroll_Pos->ScaleWidth());
           pic_Scroll_Container->setVisible(true);
           Panorama_Zeichnen();
-          if (CD_Suche_abgebrochen) {
-            btn_Zurueck_MouseDown();
-            return true;
-          }
+          if (CD_Suche_abgebrochen) return Abgelehnt_Zurueck();
         }
       }
       for (const char* Feld : {"MouseMov", "MouseClk"}) {
@@ -99,6 +95,14 @@ bool frm_HotSpot::Hotspot_Seite_Initialisieren() {
                  plat::vbExclamation, QStringLiteral("Fehler"));
     return false;
   }
+}
+
+bool frm_HotSpot::Abgelehnt_Zurueck() {
+  btn_Zurueck_MouseDown();
+  // Going back draws the main window's article, whose media look-ups clear
+  // the flag; the opener still has to learn that the page was declined.
+  CD_Suche_abgebrochen = true;
+  return true;
 }
 
 int frm_HotSpot::Hotspot_Treffer(int x, int y) const {

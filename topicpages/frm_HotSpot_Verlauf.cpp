@@ -1,7 +1,6 @@
 // The topic page's history buttons and menu: back, forward and the list of
 // entries, each jump opening an article in the main window (which replaces
 // the topic page) or another topic page on this window, without a new entry.
-#include "mainwindow/core/Kernbuch_Schalter.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/core/Strings.h"
@@ -37,10 +36,7 @@ const Verlauf_Art* Art_zu(int Code) {
 // The main window (loaded hidden when it is not) on the section of a topic-page entry.
 void Bereich_fuer_Seite(const QString& Zusatz) {
   frm_Kernbuch& Haupt = frm_Kernbuch_();
-  if (Zusatz != Haupt.Tag()) {
-    Haupt.setTag(Zusatz);
-    Haupt.Neues_Buch();
-  }
+  if (Zusatz != Haupt.Tag()) Haupt.Lexikon_Oeffnen(Zusatz);
 }
 
 }  // namespace
@@ -123,20 +119,10 @@ void frm_HotSpot::Verlauf_Springen(int Position) {
   const Verlauf_Art* a = Art_zu(e.Lexikon);
   // Codes without a section are never written; such an entry opens nothing.
   if (!a || !a->Schluessel) return;
-  const QString k = QString::fromLatin1(a->Schluessel);
   frm_Kernbuch& Haupt = frm_Kernbuch_();
-  if (e.Lexikon == 2 && (e.Zusatz != Englisch_Richtung || Haupt.Tag() != k)) {
-    Haupt.setTag(QStringLiteral("Lexikon wechseln!"));
-    Englisch_Richtung = e.Zusatz;
-  }
-  if (k != Haupt.Tag()) {
-    Haupt.Listen_Container->setTag(plat::Trim(plat::Str(e.Eintrag)));
-    Liste_Halten halten;
-    Haupt.setTag(k);
-    Haupt.Neues_Buch();
-  }
   Haupt.Show();
-  Haupt.Verlauf_anzeigen();
+  Haupt.Eintrag_Oeffnen(long(e.Eintrag), false, QString::fromLatin1(a->Schluessel),
+                        e.Lexikon == 2 ? e.Zusatz : QString());
   plat::DoEvents();
   Unload();
   plat::DoEvents();

@@ -20,7 +20,7 @@
 #include <chrono>
 #include <memory>
 
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/PictureBox.h"
@@ -90,7 +90,7 @@ struct Installation {
     Konstanten_Setzen();
     Datenbanken_Oeffnen();
     Verlauf_Laden();
-    frm_Kernbuch_().Load();
+    Kernbuch_Inneres().Load();
   }
 };
 
@@ -101,7 +101,7 @@ Installation& installation() {
 
 void BM_Neues_Buch(benchmark::State& state) {
   installation();
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   for (auto _ : state) {
     k.setTag(QStringLiteral("Kernbuch"));
     k.Neues_Buch();
@@ -114,7 +114,7 @@ BENCHMARK(BM_Neues_Buch)->Unit(benchmark::kMillisecond);
 // change of the field per iteration.
 void BM_Suchwort_Taste(benchmark::State& state) {
   installation();
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   QStringList texte;
   for (int n : {123, 98765, 177777, 4242, 150001}) {
     const QString wort = tools::generatedHeadword(n);
@@ -132,8 +132,8 @@ const QString& richtung(int arg) {
 
 void Englisch_Oeffnen(const QString& r) {
   Englisch_Richtung = r;
-  frm_Kernbuch_().setTag(QStringLiteral("Englischlex"));
-  frm_Kernbuch_().Neues_Buch();
+  Kernbuch_Inneres().setTag(QStringLiteral("Englischlex"));
+  Kernbuch_Inneres().Neues_Buch();
 }
 
 // Arg 0: the English headwords, 1: the German ones.
@@ -183,7 +183,7 @@ BENCHMARK(BM_Wechsel_reihum)->Unit(benchmark::kMillisecond);
 void BM_Suchwort_Taste_Englisch(benchmark::State& state) {
   installation();
   Englisch_Oeffnen(richtung(int(state.range(0))));
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   QStringList texte;
   for (const QString& wort : Tippwoerter(int(state.range(0))))
     for (int l = 1; l <= std::min<qsizetype>(wort.size(), 15); ++l) texte << wort.left(l);
@@ -216,7 +216,7 @@ void BM_Speicher_Englisch(benchmark::State& state) {
   for (auto _ : state) {
     for (int r : {0, 1}) {
       Englisch_Oeffnen(richtung(r));
-      for (const QString& wort : Tippwoerter(r)) frm_Kernbuch_().Suchwort->setText(wort);
+      for (const QString& wort : Tippwoerter(r)) Kernbuch_Inneres().Suchwort->setText(wort);
     }
   }
   state.counters["VmRSS_MB"] = residentMB();

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "platform/draw/Picture.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
@@ -40,7 +40,7 @@ struct Installation {
     Datenbanken_Oeffnen();
     Verlauf_Laden();
     Themenseiten_Anmelden();
-    frm_Kernbuch_().Load();
+    Kernbuch_Inneres().Load();
   }
 };
 
@@ -51,8 +51,8 @@ Installation& installation() {
 
 void Seite_Oeffnen(const char* Titel) {
   installation();
-  if (!frm_Kernbuch_().isLoaded()) frm_Kernbuch_().Load();
-  frm_Kernbuch_().Themenseite_anzeigen(QString::fromUtf8(Titel), false);
+  if (!Kernbuch_Inneres().isLoaded()) Kernbuch_Inneres().Load();
+  Kernbuch_Inneres().Themenseite_anzeigen(QString::fromUtf8(Titel), false);
 }
 
 void BM_Uebergang_Schritt(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 struct Lexikon_Bereich {
   const char* Schluessel;         // the value of frm_Kernbuch.Tag
@@ -15,6 +16,7 @@ struct Lexikon_Bereich {
   const char* Knopf_Praefix;      // the section button
   const char* Druckwort_Abfrage;  // headword query (Englischlex: by direction)
   const char* Themen_Abfrage;     // topic-page menu query
+  const char* Spalte;             // its Yes/No column of Lexikon_Druckwort; nullptr for the dictionaries
 };
 
 // The section of a key, compared exactly (case matters); nullptr for none.
@@ -23,6 +25,10 @@ const Lexikon_Bereich* Lexikon_Bereich_zu(const QString& schluessel);
 // The headword query of a section; for "Englischlex" the one of the direction
 // in Englisch_Richtung ("Englisch": English headwords, else German ones).
 QString Druckwort_Abfrage(const Lexikon_Bereich& bereich);
+
+// The sections in the order in which an entry's own section is looked for:
+// the general encyclopedia first.
+std::span<const Lexikon_Bereich> Lexikon_Bereiche_alle();
 
 // The history code of a section key; 0 (the general encyclopedia's) for a
 // key that names no section.

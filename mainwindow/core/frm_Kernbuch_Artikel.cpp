@@ -1,8 +1,7 @@
 // The article page: Artikel_Anzeigen draws the article in Seite.Tag from its
 // first line; a press on the page follows the link under the pointer (another
-// article, an anchor of this one, or a medium); Eintrag_Oeffnen opens an
-// entry for any window, Verlauf_anzeigen the current history entry.
-#include "mainwindow/core/Kernbuch_Schalter.h"
+// article, an anchor of this one, or a medium); Verlauf_anzeigen opens the
+// current history entry.
 #include "mainwindow/core/Lexikon_Bereiche.h"
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "markup/Seite_Darstellen.h"
@@ -11,26 +10,24 @@
 #include "platform/core/Vb.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Application.h"
-#include "shell/frm_Info.h"
 #include "shell/mod_Variablen.h"
-#include "shell/mod_Verlauf.h"
 
 namespace {
 
 // The article's row of Lexikon_Artikel, opened anew.
 void Artikel_Oeffnen(const QString& id) {
   RS_Artikel = DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Lexikon_Artikel WHERE ID=?;"),
-                                         plat::dbOpenDynaset, {frm_Kernbuch::ID_Wert(id)});
+                                         plat::dbOpenDynaset, {frm_Kernbuch_Inneres::ID_Wert(id)});
 }
 
 }  // namespace
 
-QString frm_Kernbuch::Artikel_Markup() {
+QString frm_Kernbuch_Inneres::Artikel_Markup() {
   if (!RS_Artikel || RS_Artikel->AbsolutePosition() < 0) return QString();
   return plat::asText(RS_Artikel->Field(QStringLiteral("Artikel")));
 }
 
-QString frm_Kernbuch::Artikel_Ueberschrift() {
+QString frm_Kernbuch_Inneres::Artikel_Ueberschrift() {
   if (RS_Auswahl->AbsolutePosition() < 0) return QString();
   const QString druckwort = plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort")));
   if (Woerterbuch_Bereich(Tag())) return druckwort;
@@ -40,7 +37,7 @@ QString frm_Kernbuch::Artikel_Ueberschrift() {
   return druckwort;
 }
 
-void frm_Kernbuch::Artikel_Anzeigen() {
+void frm_Kernbuch_Inneres::Artikel_Anzeigen() {
   Nur_Neuzeichnen = 0;
   RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
   // An article that the selection no longer holds keeps the heading it has.
@@ -49,7 +46,7 @@ void frm_Kernbuch::Artikel_Anzeigen() {
   Seite_Darstellen(Seite, Artikel_Markup(), kopf, Seitenhost(), true, true, -1);
 }
 
-void frm_Kernbuch::Seite_MouseDown(int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Seite_MouseDown(int, int, double X, double Y) {
   CD_Suche_abgebrochen = false;
   const QString ziel = Link_Treffer(X, Y);
   if (ziel.isEmpty()) return;
@@ -62,56 +59,18 @@ void frm_Kernbuch::Seite_MouseDown(int, int, double X, double Y) {
     Medien_Link(ziel);
 }
 
-void frm_Kernbuch::Artikel_Link(const QString& id) {
+void frm_Kernbuch_Inneres::Artikel_Link(const QString& id) {
   Editor_Schliessen();
   Medien_Schliessen(Medienhost());
-  bool umgeschaltet = false;
-  for (;;) {
-    const QString alte_Seite = Seite->Tag();
-    const QString alte_Liste = Listen_Container->Tag();
-    Nur_Neuzeichnen = 0;
-    Seite->setTag(id);
-    Listen_Container->setTag(id);
-    RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(id)});
-    if (!RS_Auswahl->NoMatch()) break;
-    if (umgeschaltet) {
-      // Not in the general encyclopedia either: asking again would lead nowhere.
-      Seite->setTag(alte_Seite);
-      Listen_Container->setTag(alte_Liste);
-      plat::MsgBox(Zeilenumbruch + QStringLiteral("Der gewählte Begriff ist im Lexikon nicht vorhanden."),
-                   plat::vbInformation, QStringLiteral("Hinweis"));
-      return;
-    }
-    frm_Info_().ShowModal(this);
-    if (!Antwort_Ja) {
-      Seite->setTag(alte_Seite);
-      Listen_Container->setTag(alte_Liste);
-      return;
-    }
-    {
-      Liste_Halten halten;
-      setTag(QStringLiteral("Kernbuch"));
-      Neues_Buch();
-    }
-    umgeschaltet = true;
-  }
-  Verlauf_Hinzufuegen(plat::Val(Seite->Tag()), plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort"))),
-                      Verlauf_Code_zu(Tag()),
-                      Tag() == QLatin1String("Englischlex") ? Englisch_Richtung : QString());
-  btn_Artikel_Oben->setVisible(false);
-  Artikel_Anzeigen();
-  Oben_Unten_Checken();
-  Liste_Refresh();
-  if (Woerterbuch_Bereich(Tag())) return;
-  // Drawing the list moved the selection: back onto the entry for the column.
-  RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
-  Zusatz_Container_anzeigen();
-  plat::DoEvents();
+  const long ID = long(plat::Val(id));
+  if (Verweisziel_Finden(ID, this)) Verweis_Anzeigen(ID);
 }
 
-void frm_Kernbuch::Anker_Sprung(const QString& nummer) { Anker_Anspringen(plat::Fix(plat::Val(nummer))); }
+void frm_Kernbuch_Inneres::Anker_Sprung(const QString& nummer) {
+  Anker_Anspringen(plat::Fix(plat::Val(nummer)));
+}
 
-void frm_Kernbuch::Medien_Link(const QString& ziel) {
+void frm_Kernbuch_Inneres::Medien_Link(const QString& ziel) {
   // Kind, blank, then "place and file" (or address) and "label" in quotes.
   const QString q = QStringLiteral("\"");
   const qsizetype q1 = plat::InStr(ziel, q);
@@ -125,25 +84,11 @@ void frm_Kernbuch::Medien_Link(const QString& ziel) {
   Medium_Oeffnen(5, Medienhost());
 }
 
-void frm_Kernbuch::Seite_MouseMove(int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Seite_MouseMove(int, int, double X, double Y) {
   Seite->setMousePointer(Link_Treffer(X, Y).isEmpty() ? plat::vbArrow : plat::vbArrowQuestion);
 }
 
-void frm_Kernbuch::Eintrag_Oeffnen(long ID, bool mit_Verlauf) {
-  const QString id = QString::number(ID);
-  Seite->setTag(id);
-  Listen_Container->setTag(id);
-  Liste_Refresh();
-  if (mit_Verlauf) {
-    Liste_Click(0);
-  } else {
-    Ohne_Verlauf ohne;
-    Liste_Click(0);
-  }
-  if (!Visible()) Show();
-}
-
-void frm_Kernbuch::Verlauf_anzeigen() {
+void frm_Kernbuch_Inneres::Verlauf_anzeigen() {
   if (Verlauf_Position < 0 || Verlauf_Position >= int(Verlauf_Liste.size())) return;
   Eintrag_Oeffnen(long(Verlauf_Liste[size_t(Verlauf_Position)].Eintrag), false);
 }

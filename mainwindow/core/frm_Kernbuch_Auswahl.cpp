@@ -22,7 +22,7 @@ int Pixel(double v) { return int(plat::Round(v)); }
 
 }  // namespace
 
-void frm_Kernbuch::Aktuelle_Auswahl_Anzeigen() {
+void frm_Kernbuch_Inneres::Aktuelle_Auswahl_Anzeigen() {
   const double s = Skalierung;
   const bool woerterbuch = Woerterbuch_Bereich(Tag());
   plat::tryStep([&] { Trennlinie2->setVisible(!woerterbuch); });
@@ -71,7 +71,7 @@ void frm_Kernbuch::Aktuelle_Auswahl_Anzeigen() {
   plat::tryStep([&] { box->setAutoRedraw(false); });
 }
 
-void frm_Kernbuch::Alle_Artikel_in_Druckwortliste() {
+void frm_Kernbuch_Inneres::Alle_Artikel_in_Druckwortliste() {
   // The same rows in the same order as opening the section gives.
   if (const Lexikon_Bereich* bereich = Lexikon_Bereich_zu(Tag()))
     RS_Auswahl = DB_Lexikon->OpenRecordset(Druckwort_Abfrage(*bereich), plat::dbOpenDynaset);

@@ -26,7 +26,7 @@ bool Nur_Drei_Bereiche(const QString& schluessel) {
 
 }  // namespace
 
-void frm_Kernbuch::Neues_Buch() {
+void frm_Kernbuch_Inneres::Neues_Buch() {
   ++Bereich_Oeffnungen;
   // Edition "2" offers only three sections; a pending section wins even there.
   if (Programm_Version == QLatin1String("2") && Nur_Drei_Bereiche(Tag())) setTag(QStringLiteral("Kernbuch"));
@@ -50,7 +50,7 @@ void frm_Kernbuch::Neues_Buch() {
   plat::DoEvents();
 }
 
-void frm_Kernbuch::Bereich_Wechseln(const Lexikon_Bereich& bereich) {
+void frm_Kernbuch_Inneres::Bereich_Wechseln(const Lexikon_Bereich& bereich) {
   const QString P = QString::fromLatin1(bereich.Bitmap_Praefix);
   const QString Q = QString::fromLatin1(bereich.Knopf_Praefix);
   // Everything that can fail is read before the window changes.
@@ -90,7 +90,7 @@ void frm_Kernbuch::Bereich_Wechseln(const Lexikon_Bereich& bereich) {
   Offene_Richtung = Englisch_Richtung;
 }
 
-void frm_Kernbuch::Starteintrag_Setzen() {
+void frm_Kernbuch_Inneres::Starteintrag_Setzen() {
   // A selection without rows keeps Listen_Container.Tag: the list is then
   // drawn empty and nothing is opened.
   if (RS_Auswahl->Bof() && RS_Auswahl->Eof()) return;

@@ -1,15 +1,19 @@
 // Binds every event of the main window's controls to its handler, once for
 // the whole run (the handlers serve every load).
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 
-frm_Kernbuch::frm_Kernbuch() : Form(QStringLiteral("frm_Kernbuch")) { Ereignisse_Binden(); }
+frm_Kernbuch_Inneres::frm_Kernbuch_Inneres() : Form(QStringLiteral("frm_Kernbuch")) { Ereignisse_Binden(); }
+
+frm_Kernbuch::frm_Kernbuch() : Form(QStringLiteral("frm_Kernbuch")) {}
 
 frm_Kernbuch& frm_Kernbuch_() {
   static frm_Kernbuch window;
   return window;
 }
 
-void frm_Kernbuch::Ereignisse_Binden() {
+frm_Kernbuch_Inneres& Kernbuch_Inneres() { return frm_Kernbuch_(); }
+
+void frm_Kernbuch_Inneres::Ereignisse_Binden() {
   // Headword rows: only the press opens an entry; the click that completes it does nothing.
   Liste.MouseDown = [this](int i, int b, int s, double x, double y) { Liste_MouseDown(i, b, s, x, y); };
   Liste.MouseMove = [this](int i, int b, int s, double x, double y) { Liste_MouseMove(i, b, s, x, y); };

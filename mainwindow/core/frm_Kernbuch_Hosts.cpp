@@ -3,6 +3,8 @@
 // loaded controls.
 #include "mainwindow/core/frm_Kernbuch.h"
 
-Seiten_Steuerelemente frm_Kernbuch::Seitenhost() { return Seiten_Steuerelemente_von(*this); }
+Seiten_Steuerelemente frm_Kernbuch_Inneres::Seitenhost() { return Seiten_Steuerelemente_von(*this); }
 
-Medienfenster_Steuerelemente frm_Kernbuch::Medienhost() { return Medienfenster_Steuerelemente_von(*this); }
+Medienfenster_Steuerelemente frm_Kernbuch_Inneres::Medienhost() {
+  return Medienfenster_Steuerelemente_von(*this);
+}

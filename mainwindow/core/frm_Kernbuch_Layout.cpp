@@ -48,7 +48,7 @@ void pixelBox(plat::PictureBox* p) {
 
 }  // namespace
 
-void frm_Kernbuch::Design() {
+void frm_Kernbuch_Inneres::Design() {
   // The members start afresh with every load, as the controls do.
   Listen_Items = 15;
   Rollbalken_gezogen = false;
@@ -216,7 +216,7 @@ void frm_Kernbuch::Design() {
 }
 
 // The extra column's controls: rows in Arial, RGB(128, 128, 255), clickable.
-void frm_Kernbuch::Design_Zusatzspalte() {
+void frm_Kernbuch_Inneres::Design_Zusatzspalte() {
   pixelBox(Zusatz_Container);
   for (auto* c : {Gliederung_Container.get(), Bilder_Container.get(), Media_Container.get(),
                   Internet_Container.get(), Sonstiges_Container.get()})
@@ -253,7 +253,7 @@ void frm_Kernbuch::Design_Zusatzspalte() {
   pictureHolder(Media(0), false);
 }
 
-void frm_Kernbuch::Form_Load() {
+void frm_Kernbuch_Inneres::Form_Load() {
   if (Tag().isEmpty()) {
     Hauptfenster_Handle = hWnd();
     setTag(QStringLiteral("Kernbuch"));
@@ -264,7 +264,7 @@ void frm_Kernbuch::Form_Load() {
   plat::Screen::setMousePointer(plat::vbDefault);
 }
 
-void frm_Kernbuch::Form_an_Aufloesung_anpassen() {
+void frm_Kernbuch_Inneres::Form_an_Aufloesung_anpassen() {
   ++Layout_Anzahl;
   const double s = Skalierung;
 
@@ -310,7 +310,7 @@ void frm_Kernbuch::Form_an_Aufloesung_anpassen() {
 }
 
 // Top band, pop-up menu, navigation and window buttons.
-void frm_Kernbuch::Layout_Kopfleiste() {
+void frm_Kernbuch_Inneres::Layout_Kopfleiste() {
   const double s = Skalierung;
   loadBox(Hintergrund_oben, QStringLiteral("kernbuch_oben.bmp"));
   Hintergrund_oben->Move(0, 0);
@@ -356,7 +356,7 @@ void frm_Kernbuch::Layout_Kopfleiste() {
 
 // The headword column; its children are placed in its pixels, the
 // column beginning at the menu bar's lower edge.
-void frm_Kernbuch::Layout_Stichwortspalte() {
+void frm_Kernbuch_Inneres::Layout_Stichwortspalte() {
   const double s = Skalierung;
   const double top = Menubalken->Top() + Menubalken->Height();
   auto y = [&](double px) { return (px * s * tppy() - top) / tppy(); };
@@ -387,7 +387,7 @@ void frm_Kernbuch::Layout_Stichwortspalte() {
 }
 
 // The article page and its children, in the page container's twips.
-void frm_Kernbuch::Layout_Artikelseite() {
+void frm_Kernbuch_Inneres::Layout_Artikelseite() {
   const double s = Skalierung;
   const double top = Menubalken->Top() + Menubalken->Height();
   const double left = Listen_Container->Left() + Listen_Container->Width();
@@ -426,7 +426,7 @@ void frm_Kernbuch::Layout_Artikelseite() {
 }
 
 // Editor bar, editor and the editor buttons in the bar's twips.
-void frm_Kernbuch::Layout_Editor() {
+void frm_Kernbuch_Inneres::Layout_Editor() {
   const double s = Skalierung;
   const double barLeft = Lexikon_Seite->Left();
   loadBox(Bearbeitenbalken, QStringLiteral("menubalken.bmp"));
@@ -470,7 +470,7 @@ void frm_Kernbuch::Layout_Editor() {
   }
 }
 
-void frm_Kernbuch::Liste_Aufbauen() {
+void frm_Kernbuch_Inneres::Liste_Aufbauen() {
   const double s = Skalierung;
   const double top = Menubalken->Top() + Menubalken->Height();
   plat::PictureBox* first = Liste(0);

@@ -25,13 +25,13 @@ qsizetype Laenge_die_passt(plat::PictureBox* zeile, const QString& text, double 
 
 }  // namespace
 
-QVariant frm_Kernbuch::ID_Wert(const QString& tag) {
+QVariant frm_Kernbuch_Inneres::ID_Wert(const QString& tag) {
   bool ok = false;
   const qint64 id = plat::Trim(tag).toLongLong(&ok);
   return ok ? QVariant(id) : QVariant(tag);
 }
 
-void frm_Kernbuch::Liste_Refresh() {
+void frm_Kernbuch_Inneres::Liste_Refresh() {
   // The first use of a control loads the window and so opens RS_Auswahl.
   if (!Listen_Container->Tag().isEmpty())
     RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Listen_Container->Tag())});
@@ -58,7 +58,7 @@ void frm_Kernbuch::Liste_Refresh() {
   }
 }
 
-void frm_Kernbuch::Zeile_Zeichnen(plat::PictureBox* zeile, float grenze) {
+void frm_Kernbuch_Inneres::Zeile_Zeichnen(plat::PictureBox* zeile, float grenze) {
   QString S = plat::asText(RS_Auswahl->Field(QStringLiteral("Druckwort")));
   QString A;
   if (!Woerterbuch_Bereich(Tag())) {
@@ -99,7 +99,7 @@ void frm_Kernbuch::Zeile_Zeichnen(plat::PictureBox* zeile, float grenze) {
   zeile->setTag(plat::CStr(plat::asLong(RS_Auswahl->Field(QStringLiteral("ID")))));
 }
 
-void frm_Kernbuch::Oben_Unten_Checken() {
+void frm_Kernbuch_Inneres::Oben_Unten_Checken() {
   // The row count is exact without moving, so the current row stays as it is.
   const bool lang = RS_Auswahl->RecordCount() > 12;
   btn_Liste_Oben->setVisible(lang);

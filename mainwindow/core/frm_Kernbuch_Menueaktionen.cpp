@@ -19,7 +19,7 @@ bool Ausgabe(const char* code) { return Programm_Version == QLatin1String(code);
 
 }  // namespace
 
-void frm_Kernbuch::Submenu_MouseMove(int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Submenu_MouseMove(int, int, double X, double Y) {
   plat::PictureBox* menu = Submenu;
   if (X < 0 || Y < 0 || X > menu->ScaleWidth() || Y > menu->ScaleHeight()) {
     plat::ReleaseCapture();
@@ -48,7 +48,7 @@ void frm_Kernbuch::Submenu_MouseMove(int, int, double X, double Y) {
   menu->setTag(QString::number(row));
 }
 
-void frm_Kernbuch::Submenu_MouseDown(int, int, double, double Y) {
+void frm_Kernbuch_Inneres::Submenu_MouseDown(int, int, double, double Y) {
   if (Submenu_letzte_Zeile < 0) return;
   const int letzte = Submenu_letzte_Zeile;
   const int row = Submenu_Zeilenhoehe > 0 ? int(plat::Int(Y / Submenu_Zeilenhoehe)) : -1;
@@ -85,7 +85,7 @@ void frm_Kernbuch::Submenu_MouseDown(int, int, double, double Y) {
   }
 }
 
-void frm_Kernbuch::Bereichsmenu_Aktion(int row) {
+void frm_Kernbuch_Inneres::Bereichsmenu_Aktion(int row) {
   const auto zeilen = Lexikon_Menue(Programm_Version);
   if (row >= zeilen.size()) return;
   const QString vorher = Tag();
@@ -97,7 +97,7 @@ void frm_Kernbuch::Bereichsmenu_Aktion(int row) {
   Oben_Unten_Checken();
 }
 
-void frm_Kernbuch::Artikelmenu_Aktion(int row) {
+void frm_Kernbuch_Inneres::Artikelmenu_Aktion(int row) {
   switch (row) {
     case 0:
       if (Medien_Container->Visible()) pic_Medienseite_schliessen_Click();
@@ -120,7 +120,7 @@ void frm_Kernbuch::Artikelmenu_Aktion(int row) {
   }
 }
 
-void frm_Kernbuch::Extrasmenu_Aktion(int row, int letzte_Zeile) {
+void frm_Kernbuch_Inneres::Extrasmenu_Aktion(int row, int letzte_Zeile) {
   if (Update_anzeigen && row == letzte_Zeile) {
     Update_Aufruf();
     return;
@@ -141,13 +141,13 @@ void frm_Kernbuch::Extrasmenu_Aktion(int row, int letzte_Zeile) {
 }
 
 // The quiz takes the main window's place.
-void frm_Kernbuch::Quiz_oeffnen() {
+void frm_Kernbuch_Inneres::Quiz_oeffnen() {
   Medien_Schliessen(Medienhost());
   Aufrufe.Quiz_starten();
   Unload();
 }
 
-void frm_Kernbuch::Vorschau_Umschalten() {
+void frm_Kernbuch_Inneres::Vorschau_Umschalten() {
   Keine_Vorschaubilder = !Keine_Vorschaubilder;
   if (Medien_Container->Visible())
     Medienseite_anzeigen();
@@ -155,7 +155,7 @@ void frm_Kernbuch::Vorschau_Umschalten() {
     Zusatz_Container_anzeigen();
 }
 
-void frm_Kernbuch::Referate_mit_Pruefung() {
+void frm_Kernbuch_Inneres::Referate_mit_Pruefung() {
   RS_Referate = DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Referate ORDER BY Sort ASC;"),
                                           plat::dbOpenDynaset);
   if (RS_Referate->Bof() && RS_Referate->Eof()) {
@@ -170,7 +170,7 @@ void frm_Kernbuch::Referate_mit_Pruefung() {
   Aufrufe.Referate_Assistent_Zeigen(this);
 }
 
-void frm_Kernbuch::Themenmenu_Aktion(int row) {
+void frm_Kernbuch_Inneres::Themenmenu_Aktion(int row) {
   const long id = Themen_IDs[size_t(row)];
   if (id == -2) {
     HTML_Seite_Oeffnen(QStringLiteral("Medaillenspiegel"), QStringLiteral("index_oly.html"));
@@ -187,7 +187,7 @@ void frm_Kernbuch::Themenmenu_Aktion(int row) {
   if (isLoaded()) Naechstes_Lexikon.clear();
 }
 
-void frm_Kernbuch::Suchmenu_Aktion(int row) {
+void frm_Kernbuch_Inneres::Suchmenu_Aktion(int row) {
   Suchbegriff1 = Kein_Suchbegriff;
   Suchbegriff2 = Kein_Suchbegriff;
   if (Tag() == QLatin1String("Englischlex")) {
@@ -214,12 +214,12 @@ void frm_Kernbuch::Suchmenu_Aktion(int row) {
   }
 }
 
-void frm_Kernbuch::Hilfe_aufrufen() {
+void frm_Kernbuch_Inneres::Hilfe_aufrufen() {
   frm_Hilfe_().Set_Mode(QStringLiteral("Hilfe"));
   frm_Hilfe_().ShowModal();
 }
 
-void frm_Kernbuch::Impressum_aufrufen() {
+void frm_Kernbuch_Inneres::Impressum_aufrufen() {
   frm_Hilfe_().Set_Mode(QStringLiteral("Impressum"));
   frm_Hilfe_().ShowModal();
 }

@@ -25,7 +25,7 @@ bool ist(const QString& key, std::initializer_list<const char*> keys) {
 
 }  // namespace
 
-QList<QPair<QString, QString>> frm_Kernbuch::Lexikon_Menue(const QString& edition) {
+QList<QPair<QString, QString>> frm_Kernbuch_Inneres::Lexikon_Menue(const QString& edition) {
   using Row = QPair<QString, QString>;
   const Row kern{QStringLiteral("Kernkompendium"), QStringLiteral("Kernbuch")};
   const Row personen{QStringLiteral("Personenlexikon"), QStringLiteral("Personenlex")};
@@ -46,7 +46,7 @@ QList<QPair<QString, QString>> frm_Kernbuch::Lexikon_Menue(const QString& editio
   return {};
 }
 
-void frm_Kernbuch::Submenu_Leeren() {
+void frm_Kernbuch_Inneres::Submenu_Leeren() {
   Submenu_Texte.fill(QString());
   Submenu_letzte_Zeile = -1;
   Submenu->setTag(QStringLiteral("-1"));
@@ -56,19 +56,19 @@ void frm_Kernbuch::Submenu_Leeren() {
   Submenu->setAutoRedraw(false);
 }
 
-void frm_Kernbuch::Submenu_Eintrag(const QString& text, int row) {
+void frm_Kernbuch_Inneres::Submenu_Eintrag(const QString& text, int row) {
   // A menu has 101 rows; rows past them are left out.
   if (row < 0 || row >= int(Submenu_Texte.size())) return;
   Submenu_Texte[row] = text;
   if (row > Submenu_letzte_Zeile) Submenu_letzte_Zeile = row;
 }
 
-void frm_Kernbuch::Submenu_Breite(double width, int mode) {
+void frm_Kernbuch_Inneres::Submenu_Breite(double width, int mode) {
   Submenu->setWidth(width);
   Submenu_Modus = mode;
 }
 
-void frm_Kernbuch::Submenu_Anzeigen(double x, double y) {
+void frm_Kernbuch_Inneres::Submenu_Anzeigen(double x, double y) {
   const double h = Submenu_Zeilenhoehe;
   const double f = Fix(Skalierung);
   // The rows fill the inside; the border comes on top, so the last row's
@@ -89,7 +89,7 @@ void frm_Kernbuch::Submenu_Anzeigen(double x, double y) {
 }
 
 // Section menu (mode 0), as wide as its button.
-void frm_Kernbuch::btn_Lexikon_MouseDown() {
+void frm_Kernbuch_Inneres::btn_Lexikon_MouseDown() {
   const auto rows = Lexikon_Menue(Programm_Version);
   if (rows.isEmpty()) return;
   Submenu_Leeren();
@@ -100,7 +100,7 @@ void frm_Kernbuch::btn_Lexikon_MouseDown() {
 }
 
 // Search menu (mode 5), as wide as its button; none in the foreign words.
-void frm_Kernbuch::btn_Suche_MouseDown() {
+void frm_Kernbuch_Inneres::btn_Suche_MouseDown() {
   Submenu_Leeren();
   Submenu_Breite(btn_Suche->Width() * tppx(), 5);
   const QString key = Tag();
@@ -120,7 +120,7 @@ void frm_Kernbuch::btn_Suche_MouseDown() {
 }
 
 // Menu-bar menus: 1 article, 2 extras, 3 topic pages, 4 help; 150 pixels wide.
-void frm_Kernbuch::btn_Menu_MouseDown(int Index) {
+void frm_Kernbuch_Inneres::btn_Menu_MouseDown(int Index) {
   Submenu_Leeren();
   Submenu_Breite(Menuebreite(), Index);
   switch (Index) {
@@ -145,7 +145,7 @@ void frm_Kernbuch::btn_Menu_MouseDown(int Index) {
   Submenu_Anzeigen(b->Left(), b->Top() + b->Height());
 }
 
-void frm_Kernbuch::Artikelmenue_Fuellen() {
+void frm_Kernbuch_Inneres::Artikelmenue_Fuellen() {
   const bool editing = !TXC1->isHidden();
   Submenu_Eintrag(editing ? QStringLiteral("Artikel verwerfen") : QStringLiteral("Artikel bearbeiten"), 0);
   Submenu_Eintrag(QStringLiteral("Speichern unter"), 1);
@@ -154,7 +154,7 @@ void frm_Kernbuch::Artikelmenue_Fuellen() {
     Submenu_Eintrag(QStringLiteral("Memos & Lesezeichen"), 3);
 }
 
-void frm_Kernbuch::Extrasmenue_Fuellen() {
+void frm_Kernbuch_Inneres::Extrasmenue_Fuellen() {
   const QString vorschau = Keine_Vorschaubilder ? QStringLiteral("Vorschaubilder anzeigen")
                                                 : QStringLiteral("Vorschaubilder ausblenden");
   const QString& e = Programm_Version;
@@ -174,7 +174,7 @@ void frm_Kernbuch::Extrasmenue_Fuellen() {
 }
 
 // The topic pages of the open section in the order of RS_Themenseiten_Menu.
-void frm_Kernbuch::Themenmenue_Fuellen() {
+void frm_Kernbuch_Inneres::Themenmenue_Fuellen() {
   Themen_IDs.fill(0);
   int row = 0;
   if (RS_Themenseiten_Menu && RS_Themenseiten_Menu->RecordCount() > 0) {
@@ -197,6 +197,6 @@ void frm_Kernbuch::Themenmenue_Fuellen() {
 // While a menu is open and the pointer has not yet been over it, the capture
 // goes to the menu: its next move either highlights a row or closes it. A
 // hidden menu takes no capture.
-void frm_Kernbuch::Menuknopf_MouseLeave() {
+void frm_Kernbuch_Inneres::Menuknopf_MouseLeave() {
   if (Submenu->Tag() == QLatin1String("-1") && !Submenu->isHidden()) plat::SetCapture(Submenu.get());
 }

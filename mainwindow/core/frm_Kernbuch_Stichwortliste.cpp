@@ -31,12 +31,12 @@ QString idText(const plat::Recordset& rs) { return plat::Trim(plat::asText(rs.Fi
 
 }  // namespace
 
-void frm_Kernbuch::Liste_Click(int Index) { Liste_MouseDown(Index, plat::vbLeftButton, 0, 0, 0); }
+void frm_Kernbuch_Inneres::Liste_Click(int Index) { Liste_MouseDown(Index, plat::vbLeftButton, 0, 0, 0); }
 
 // Opens the entry of row Index. Runs with errors ignored: a failing step
 // (editor, media windows, renderer, extra column included) is skipped and the
 // next one runs.
-void frm_Kernbuch::Liste_MouseDown(int Index, int, int, double, double) {
+void frm_Kernbuch_Inneres::Liste_MouseDown(int Index, int, int, double, double) {
   tryStep([] { plat::ReleaseCapture(); });
   tryStep([&] { Internet_Info->hide(); });
   QString tag;
@@ -71,7 +71,7 @@ void frm_Kernbuch::Liste_MouseDown(int Index, int, int, double, double) {
 // The history entry of an opening: the headline as the renderer set it (first
 // name and headword for persons) under the section's code; the direction for
 // the English dictionary.
-void frm_Kernbuch::Verlauf_Eintrag_Anhaengen(double eintrag) {
+void frm_Kernbuch_Inneres::Verlauf_Eintrag_Anhaengen(double eintrag) {
   const QString key = Tag();
   const QString zusatz = key == QLatin1String("Englischlex") ? Englisch_Richtung : QString();
   Verlauf_Hinzufuegen(eintrag, Headline->Caption(), Verlauf_Code_zu(key), zusatz);
@@ -79,7 +79,7 @@ void frm_Kernbuch::Verlauf_Eintrag_Anhaengen(double eintrag) {
 
 // --- list steps ---
 
-void frm_Kernbuch::btn_Liste_Oben_Click() {
+void frm_Kernbuch_Inneres::btn_Liste_Oben_Click() {
   if (RS_Auswahl->RecordCount() == 0) return;
   RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Listen_Container->Tag())});
   if (RS_Auswahl->Bof()) {
@@ -94,7 +94,7 @@ void frm_Kernbuch::btn_Liste_Oben_Click() {
 
 // Right after Liste_Refresh the selection stands at its end exactly when its
 // last entry is drawn, so stepping down stops there.
-void frm_Kernbuch::btn_Liste_Unten_Click() {
+void frm_Kernbuch_Inneres::btn_Liste_Unten_Click() {
   if (RS_Auswahl->Eof()) return;
   RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Listen_Container->Tag())});
   RS_Auswahl->MoveNext();
@@ -107,17 +107,17 @@ void frm_Kernbuch::btn_Liste_Unten_Click() {
   Liste_Refresh();
 }
 
-void frm_Kernbuch::btn_Liste_Oben_MouseDown() {
+void frm_Kernbuch_Inneres::btn_Liste_Oben_MouseDown() {
   Listen_Scrollrichtung = -1;
   Timer1->setEnabled(true);
 }
 
-void frm_Kernbuch::btn_Liste_Unten_MouseDown() {
+void frm_Kernbuch_Inneres::btn_Liste_Unten_MouseDown() {
   Listen_Scrollrichtung = 1;
   Timer1->setEnabled(true);
 }
 
-void frm_Kernbuch::btn_Liste_MouseUp() {
+void frm_Kernbuch_Inneres::btn_Liste_MouseUp() {
   Timer1->setEnabled(false);
   Timer1->setInterval(300);
   Listen_Scrollrichtung = 0;
@@ -127,7 +127,7 @@ void frm_Kernbuch::btn_Liste_MouseUp() {
 // entries left, the selection is moved back so that a full list would end
 // with the last entry; the caller's Liste_Refresh draws from
 // Listen_Container.Tag. Runs with errors ignored.
-void frm_Kernbuch::Eintrag_Nach_Oben() {
+void frm_Kernbuch_Inneres::Eintrag_Nach_Oben() {
   const QVariant id = ID_Wert(Seite->Tag());
   if (!tryStep([&] { RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {id}); })) return;
   int n = 0;
@@ -148,7 +148,7 @@ void frm_Kernbuch::Eintrag_Nach_Oben() {
 
 // --- hover box of a cut row ---
 
-void frm_Kernbuch::Liste_MouseMove(int Index, int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Liste_MouseMove(int Index, int, int, double X, double Y) {
   plat::PictureBox* row = Liste(Index);
   if (row->ToolTipText().isEmpty()) return;
   if (X < 0 || Y < 0 || X > row->ScaleWidth() || Y > row->ScaleHeight()) {
@@ -165,7 +165,7 @@ void frm_Kernbuch::Liste_MouseMove(int Index, int, int, double X, double Y) {
 }
 
 // The box stands with its text exactly over the row's text, kept inside the window.
-void frm_Kernbuch::Zeilentext_Zeigen(int Index) {
+void frm_Kernbuch_Inneres::Zeilentext_Zeigen(int Index) {
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();
   plat::PictureBox* row = Liste(Index);

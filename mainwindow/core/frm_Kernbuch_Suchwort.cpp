@@ -41,7 +41,7 @@ bool Gefunden(const QString& kriterium, const QString& muster) {
 
 }  // namespace
 
-void frm_Kernbuch::Suchwort_Change() {
+void frm_Kernbuch_Inneres::Suchwort_Change() {
   // Each step runs with errors ignored: a failed search leaves the list as it was.
   const QString text = Suchwort->Text();
   const QString muster = plat::Replace(text, QStringLiteral("'"), QString());
@@ -61,7 +61,7 @@ void frm_Kernbuch::Suchwort_Change() {
   plat::tryStep([&] { Liste_Refresh(); });
 }
 
-void frm_Kernbuch::Suchwort_KeyPress(int& KeyAscii) {
+void frm_Kernbuch_Inneres::Suchwort_KeyPress(int& KeyAscii) {
   if (KeyAscii == 13) {
     Liste_Click(0);
     return;
@@ -75,4 +75,4 @@ void frm_Kernbuch::Suchwort_KeyPress(int& KeyAscii) {
   Aufrufe.Info_Ausdruck_Zeigen(nullptr, QString());
 }
 
-void frm_Kernbuch::Suchwort_MouseMove(int, int, double, double) { Suchwort->SetFocus(); }
+void frm_Kernbuch_Inneres::Suchwort_MouseMove(int, int, double, double) { Suchwort->SetFocus(); }

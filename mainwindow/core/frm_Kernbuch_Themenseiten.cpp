@@ -23,7 +23,7 @@ bool Titel_Finden(const QString& name) {
 
 }  // namespace
 
-void frm_Kernbuch::Themenseite_anzeigen(const QString& name, bool mit_Verlauf) {
+void frm_Kernbuch_Inneres::Themenseite_anzeigen(const QString& name, bool mit_Verlauf) {
   plat::Screen::setMousePointer(plat::vbHourglass);
   try {
     // The entry is written only once the page stands.
@@ -65,7 +65,7 @@ void frm_Kernbuch::Themenseite_anzeigen(const QString& name, bool mit_Verlauf) {
   plat::DoEvents();
 }
 
-void frm_Kernbuch::Themenmenu_Zuruecksetzen() {
+void frm_Kernbuch_Inneres::Themenmenu_Zuruecksetzen() {
   CD_Suche_abgebrochen = false;
   RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset(
       QStringLiteral("SELECT * FROM Themenseiten_Menu WHERE Lexikon = ? ORDER BY Sort ASC;"),

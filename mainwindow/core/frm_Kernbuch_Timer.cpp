@@ -4,7 +4,7 @@
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "shell/mod_Variablen.h"
 
-void frm_Kernbuch::Timer1_Timer() {
+void frm_Kernbuch_Inneres::Timer1_Timer() {
   if (Listen_Scrollrichtung == -1) {
     btn_Liste_Oben_Click();
     Timer1->setInterval(50);
@@ -17,4 +17,4 @@ void frm_Kernbuch::Timer1_Timer() {
   if (!Scrollen().Wiederholen() && Listen_Scrollrichtung == 0) Timer1->setEnabled(false);
 }
 
-void frm_Kernbuch::Timer2_Timer() { Seiten_Scrollen::Darstellung_Erlauben(); }
+void frm_Kernbuch_Inneres::Timer2_Timer() { Seiten_Scrollen::Darstellung_Erlauben(); }

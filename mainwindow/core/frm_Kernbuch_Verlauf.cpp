@@ -32,7 +32,7 @@ const Verlauf_Art* artZu(int code) {
 
 }  // namespace
 
-void frm_Kernbuch::btn_Navigation_MouseDown(int Index) {
+void frm_Kernbuch_Inneres::btn_Navigation_MouseDown(int Index) {
   switch (Index) {
     case 0:
       if (Verlauf_Position > 0) Verlauf_Springen(--Verlauf_Position);
@@ -50,7 +50,7 @@ void frm_Kernbuch::btn_Navigation_MouseDown(int Index) {
 
 // The history list (mode 6): newest entry first, each row its prefix and its
 // text cut to the menu's width.
-void frm_Kernbuch::Verlauf_Liste_Zeigen() {
+void frm_Kernbuch_Inneres::Verlauf_Liste_Zeigen() {
   if (Verlauf_Anzahl == 0) return;
   Submenu_Leeren();
   Submenu_Breite(plat::CInt(Skalierung * 150 * plat::Screen::TwipsPerPixelX()), 6);
@@ -63,7 +63,7 @@ void frm_Kernbuch::Verlauf_Liste_Zeigen() {
   Submenu_Anzeigen(btn_Navigation(2)->Left(), Menubalken->Top() + Menubalken->Height());
 }
 
-void frm_Kernbuch::Verlauf_Springen(int position) {
+void frm_Kernbuch_Inneres::Verlauf_Springen(int position) {
   if (position < 0 || position >= Verlauf_Anzahl) return;
   Verlauf_Position = position;
   const Verlauf_Eintrag e = Verlauf_Liste[position];
@@ -97,7 +97,7 @@ void frm_Kernbuch::Verlauf_Springen(int position) {
 // A topic-page entry: the page's table is found by its menu ID in a recordset
 // of its own, so RS_Themenseiten_Menu stays on the section that is open; an
 // ID that is no longer in the menu leaves the page to be found by its title.
-void frm_Kernbuch::Themenseite_aus_Verlauf(const Verlauf_Eintrag& e) {
+void frm_Kernbuch_Inneres::Themenseite_aus_Verlauf(const Verlauf_Eintrag& e) {
   QString name = e.Text;
   if (e.Eintrag != -1) {
     auto alle =

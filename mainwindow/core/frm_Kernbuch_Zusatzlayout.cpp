@@ -9,7 +9,7 @@
 
 using plat::Fix;
 
-void frm_Kernbuch::Layout_Zusatzspalte() {
+void frm_Kernbuch_Inneres::Layout_Zusatzspalte() {
   const double s = Skalierung;
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();

@@ -41,12 +41,12 @@ QString Rtf_Text(const QString& text) {
 }  // namespace
 
 // A new paragraph with the rights notice, closing the RTF document.
-QString frm_Kernbuch::Kopier_Vermerk() {
+QString frm_Kernbuch_Inneres::Kopier_Vermerk() {
   return QStringLiteral("\\par ") + Rtf_Text(plat::setting(QStringLiteral("Urheber_Zeile"))) +
          QStringLiteral("}");
 }
 
-void frm_Kernbuch::Artikel_Bearbeiten() {
+void frm_Kernbuch_Inneres::Artikel_Bearbeiten() {
   RS_Artikel->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
   RTF_Konvertierung(*RTF1, Artikel_Markup(), Headline->Caption());
   Bearbeitenbalken->setPicture(Menubalken->picture());
@@ -67,7 +67,7 @@ void frm_Kernbuch::Artikel_Bearbeiten() {
   TXC1->setFocus();
 }
 
-void frm_Kernbuch::Editor_Schliessen() {
+void frm_Kernbuch_Inneres::Editor_Schliessen() {
   auto schliessen = [this] {
     TXC1->hide();
     Bearbeitenbalken->hide();
@@ -94,14 +94,14 @@ void frm_Kernbuch::Editor_Schliessen() {
   schliessen();
 }
 
-void frm_Kernbuch::TXC1_Change() { TXC1->setTag(Geaendert); }
+void frm_Kernbuch_Inneres::TXC1_Change() { TXC1->setTag(Geaendert); }
 
-void frm_Kernbuch::Editor_Format(const std::function<void(plat::TextEditor&)>& aenderung) {
+void frm_Kernbuch_Inneres::Editor_Format(const std::function<void(plat::TextEditor&)>& aenderung) {
   aenderung(*TXC1);
   TXC1->setFocus();
 }
 
-void frm_Kernbuch::btn_AB_Groesse(int schritt) {
+void frm_Kernbuch_Inneres::btn_AB_Groesse(int schritt) {
   Editor_Format([schritt](plat::TextEditor& e) {
     int groesse = qint16(plat::CInt(e.selFontSize())) + schritt;
     if (groesse < 5) groesse = 5;
@@ -109,7 +109,7 @@ void frm_Kernbuch::btn_AB_Groesse(int schritt) {
   });
 }
 
-void frm_Kernbuch::btn_Farbe_MouseDown(int Index) {
+void frm_Kernbuch_Inneres::btn_Farbe_MouseDown(int Index) {
   static const long farben[] = {plat::rgb(0, 0, 255), plat::rgb(0, 255, 0), plat::rgb(255, 0, 0),
                                 plat::rgb(0, 0, 0)};
   Editor_Format([Index](plat::TextEditor& e) {
@@ -117,7 +117,7 @@ void frm_Kernbuch::btn_Farbe_MouseDown(int Index) {
   });
 }
 
-void frm_Kernbuch::btn_AB_Kopieren_MouseDown() {
+void frm_Kernbuch_Inneres::btn_AB_Kopieren_MouseDown() {
   plat::TextEditor* editor = TXC1;
   editor->setFocus();
   if (editor->selLength() == 0) {

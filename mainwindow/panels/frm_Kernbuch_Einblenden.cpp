@@ -6,7 +6,7 @@
 #include "mainwindow/core/frm_Kernbuch.h"
 #include "shell/mod_Variablen.h"
 
-void frm_Kernbuch::Zusatzcontainer_Ausblenden_Click() {
+void frm_Kernbuch_Inneres::Zusatzcontainer_Ausblenden_Click() {
   Zusatzcontainer_Einblenden->show();
   Zusatzcontainer_Ausblenden->hide();
   Seitenlinie->hide();
@@ -14,7 +14,7 @@ void frm_Kernbuch::Zusatzcontainer_Ausblenden_Click() {
   Seitenbreite_Anpassen();
 }
 
-void frm_Kernbuch::Zusatzcontainer_Einblenden_Click() {
+void frm_Kernbuch_Inneres::Zusatzcontainer_Einblenden_Click() {
   Zusatzcontainer_Einblenden->hide();
   Zusatzcontainer_Ausblenden->show();
   Seitenlinie->show();
@@ -22,7 +22,7 @@ void frm_Kernbuch::Zusatzcontainer_Einblenden_Click() {
   Seitenbreite_Anpassen();
 }
 
-void frm_Kernbuch::Seitenbreite_Anpassen() {
+void frm_Kernbuch_Inneres::Seitenbreite_Anpassen() {
   const double s = Skalierung;
   // 984 x s is in twips, not pixels.
   Seite->setWidth(Lexikon_Seite->Width() - 984 * s);

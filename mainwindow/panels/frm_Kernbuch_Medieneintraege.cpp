@@ -36,7 +36,7 @@ QString Art3(const QString& anforderung) { return plat::Left(anforderung, 3); }
 
 }  // namespace
 
-QString frm_Kernbuch::Anforderungsart(int Medien_Art) {
+QString frm_Kernbuch_Inneres::Anforderungsart(int Medien_Art) {
   switch (Medien_Art) {
     case 1:
       return QStringLiteral("SND ");
@@ -55,7 +55,7 @@ QString frm_Kernbuch::Anforderungsart(int Medien_Art) {
   }
 }
 
-void frm_Kernbuch::Medium_Anfordern(int k, const QString& art) {
+void frm_Kernbuch_Inneres::Medium_Anfordern(int k, const QString& art) {
   CD_Suche_abgebrochen = false;
   const Medien_Eintrag& e = Medien_Liste[size_t(k)];
   plat::PictureBox* traeger = Media_Item(5);
@@ -64,29 +64,29 @@ void frm_Kernbuch::Medium_Anfordern(int k, const QString& art) {
   Medium_Oeffnen(5, Medienhost());
 }
 
-void frm_Kernbuch::pic_Vorschaubild_Click(int Index) {
+void frm_Kernbuch_Inneres::pic_Vorschaubild_Click(int Index) {
   Medium_Anfordern(Index_aus(pic_Vorschaubild(Index)), QStringLiteral("PIC "));
 }
 
-void frm_Kernbuch::Bilder_Kaestchen_Click(int Index) {
+void frm_Kernbuch_Inneres::Bilder_Kaestchen_Click(int Index) {
   Medium_Anfordern(Index_aus(Bilder_Kaestchen(Index)), QStringLiteral("PIC "));
 }
 
-void frm_Kernbuch::MC_pic_Vorschaubild_Click(int Index) {
+void frm_Kernbuch_Inneres::MC_pic_Vorschaubild_Click(int Index) {
   Medium_Anfordern(Index_aus(MC_pic_Vorschaubild(Index)), QStringLiteral("PIC "));
 }
 
-void frm_Kernbuch::Media_Item_Click(int Index) {
+void frm_Kernbuch_Inneres::Media_Item_Click(int Index) {
   const int k = Index_aus(Media_Item(Index));
   Medium_Anfordern(k, Anforderungsart(Medien_Liste[size_t(k)].Medien_Art));
 }
 
-void frm_Kernbuch::MC_Media_Item_Click(int Index) {
+void frm_Kernbuch_Inneres::MC_Media_Item_Click(int Index) {
   const int k = Index_aus(MC_Media_Item(Index));
   Medium_Anfordern(k, Anforderungsart(Medien_Liste[size_t(k)].Medien_Art));
 }
 
-void frm_Kernbuch::Bild_Click(int Index) {
+void frm_Kernbuch_Inneres::Bild_Click(int Index) {
   Media_Titel(Index)->ZOrder(0);
   Bild(Index)->ZOrder(0);
   const QString art = Art3(Bild(Index)->Tag());
@@ -99,7 +99,7 @@ void frm_Kernbuch::Bild_Click(int Index) {
   }
 }
 
-QString frm_Kernbuch::Websuche_URL() {
+QString frm_Kernbuch_Inneres::Websuche_URL() {
   RS_Auswahl->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
   // An article outside the selection is searched for by its heading as shown.
   const QString q = RS_Auswahl->NoMatch() ? Headline->Caption() : Artikel_Ueberschrift();
@@ -109,13 +109,13 @@ QString frm_Kernbuch::Websuche_URL() {
          QStringLiteral("&hl=de");
 }
 
-void frm_Kernbuch::Link_Info_Schliessen() {
+void frm_Kernbuch_Inneres::Link_Info_Schliessen() {
   plat::ReleaseCapture();
   Internet_Info->hide();
   Internet_Info->setTag(QStringLiteral("-1"));
 }
 
-void frm_Kernbuch::Link_Zeile_Click(plat::PictureBox* zeile, int Index) {
+void frm_Kernbuch_Inneres::Link_Zeile_Click(plat::PictureBox* zeile, int Index) {
   if (Index == 0) {
     Internetseite_Oeffnen(QStringLiteral("Internet-Suche"), Websuche_URL());
     Link_Info_Schliessen();
@@ -133,11 +133,13 @@ void frm_Kernbuch::Link_Zeile_Click(plat::PictureBox* zeile, int Index) {
   Internetseite_Oeffnen(link.Ueberschrift, url);
 }
 
-void frm_Kernbuch::Internet_Item_Click(int Index) { Link_Zeile_Click(Internet_Item(Index), Index); }
+void frm_Kernbuch_Inneres::Internet_Item_Click(int Index) { Link_Zeile_Click(Internet_Item(Index), Index); }
 
-void frm_Kernbuch::MC_Internet_Item_Click(int Index) { Link_Zeile_Click(MC_Internet_Item(Index), Index); }
+void frm_Kernbuch_Inneres::MC_Internet_Item_Click(int Index) {
+  Link_Zeile_Click(MC_Internet_Item(Index), Index);
+}
 
-bool frm_Kernbuch::Link_Zeile_Beruehrt(plat::PictureBox* zeile, int Index, double X, double Y) {
+bool frm_Kernbuch_Inneres::Link_Zeile_Beruehrt(plat::PictureBox* zeile, int Index, double X, double Y) {
   // While the row holds the capture it also receives the moves outside it.
   if (X < 0 || Y < 0 || X > zeile->ScaleWidth() || Y > zeile->ScaleHeight()) {
     Link_Info_Schliessen();
@@ -148,7 +150,7 @@ bool frm_Kernbuch::Link_Zeile_Beruehrt(plat::PictureBox* zeile, int Index, doubl
   return int(plat::Val(Internet_Info->Tag())) != Index && Index >= 1;
 }
 
-void frm_Kernbuch::Internet_Item_MouseMove(int Index, int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Internet_Item_MouseMove(int Index, int, int, double X, double Y) {
   plat::PictureBox* zeile = Internet_Item(Index);
   if (!Link_Zeile_Beruehrt(zeile, Index, X, Y)) return;
   const double top = (Internet_Container->Top() + zeile->Top()) * Twips_pro_Pixel + Zusatz_Container->Top();
@@ -156,7 +158,7 @@ void frm_Kernbuch::Internet_Item_MouseMove(int Index, int, int, double X, double
   Link_Info_Zeigen(zeile, Index, top, left);
 }
 
-void frm_Kernbuch::MC_Internet_Item_MouseMove(int Index, int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::MC_Internet_Item_MouseMove(int Index, int, int, double X, double Y) {
   plat::PictureBox* zeile = MC_Internet_Item(Index);
   if (!Link_Zeile_Beruehrt(zeile, Index, X, Y)) return;
   const double top = (MC_Internet_Container->Top() + zeile->Top()) * plat::Screen::TwipsPerPixelY() +
@@ -164,7 +166,7 @@ void frm_Kernbuch::MC_Internet_Item_MouseMove(int Index, int, int, double X, dou
   Link_Info_Zeigen(zeile, Index, top, 360 * Skalierung * plat::Screen::TwipsPerPixelX());
 }
 
-void frm_Kernbuch::Link_Info_Zeigen(plat::PictureBox* zeile, int Index, double top, double left) {
+void frm_Kernbuch_Inneres::Link_Info_Zeigen(plat::PictureBox* zeile, int Index, double top, double left) {
   const double s = Skalierung;
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();

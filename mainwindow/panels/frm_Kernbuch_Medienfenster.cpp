@@ -20,11 +20,11 @@ QString Geraet(int n) { return QStringLiteral("media") + QString::number(n); }
 
 }  // namespace
 
-void frm_Kernbuch::btn_Media_Play_MouseDown(int Index) { Medium_Abspielen(Index, Medienhost()); }
-void frm_Kernbuch::btn_Media_Pause_MouseDown(int Index) { Medium_Pausieren(Index, Medienhost()); }
-void frm_Kernbuch::btn_Media_Stop_MouseDown(int Index) { Medium_Stoppen(Index, Medienhost()); }
+void frm_Kernbuch_Inneres::btn_Media_Play_MouseDown(int Index) { Medium_Abspielen(Index, Medienhost()); }
+void frm_Kernbuch_Inneres::btn_Media_Pause_MouseDown(int Index) { Medium_Pausieren(Index, Medienhost()); }
+void frm_Kernbuch_Inneres::btn_Media_Stop_MouseDown(int Index) { Medium_Stoppen(Index, Medienhost()); }
 
-void frm_Kernbuch::btn_Medium_kopieren_MouseDown(int Index) {
+void frm_Kernbuch_Inneres::btn_Medium_kopieren_MouseDown(int Index) {
   const QString art = Art_von(Bild(Index)->Tag());
   if (art == QLatin1String("PIC")) {
     plat::clearClipboard();
@@ -41,7 +41,7 @@ void frm_Kernbuch::btn_Medium_kopieren_MouseDown(int Index) {
   }
 }
 
-void frm_Kernbuch::btn_Medium_schliessen_MouseDown(int Index) {
+void frm_Kernbuch_Inneres::btn_Medium_schliessen_MouseDown(int Index) {
   const QString art = Art_von(Bild(Index)->Tag());
   Media_Titel(Index)->hide();
   Bild(Index)->hide();
@@ -57,7 +57,7 @@ void frm_Kernbuch::btn_Medium_schliessen_MouseDown(int Index) {
   }
 }
 
-void frm_Kernbuch::Media_Titel_MouseDown(int Index, int Button, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Media_Titel_MouseDown(int Index, int Button, int, double X, double Y) {
   if (Button != plat::vbLeftButton) return;
   const QString art = Art_von(Bild(Index)->Tag());
   Media_Titel(Index)->ZOrder(0);
@@ -79,7 +79,7 @@ void frm_Kernbuch::Media_Titel_MouseDown(int Index, int Button, int, double X, d
   }
 }
 
-void frm_Kernbuch::Media_Titel_MouseMove(int Index, int, int, double X, double Y) {
+void frm_Kernbuch_Inneres::Media_Titel_MouseMove(int Index, int, int, double X, double Y) {
   if (!Medienfenster_Ziehen) return;
   plat::PictureBox* bar = Media_Titel(Index);
   if (++Ziehen_Zaehler >= 2) {
@@ -99,7 +99,7 @@ void frm_Kernbuch::Media_Titel_MouseMove(int Index, int, int, double X, double Y
   bar->Move(std::clamp(double(left), 0.0, max_left), std::clamp(double(top), 0.0, max_top));
 }
 
-QSizeF frm_Kernbuch::Medienfenster_Groesse(int Index) {
+QSizeF frm_Kernbuch_Inneres::Medienfenster_Groesse(int Index) {
   const QString art = Art_von(Bild(Index)->Tag());
   plat::PictureBox* bar = Media_Titel(Index);
   plat::PictureBox* bild = Bild(Index);
@@ -118,7 +118,7 @@ QSizeF frm_Kernbuch::Medienfenster_Groesse(int Index) {
   return {breite, hoehe};
 }
 
-void frm_Kernbuch::Media_Titel_MouseUp(int Index, int Button, int, double, double) {
+void frm_Kernbuch_Inneres::Media_Titel_MouseUp(int Index, int Button, int, double, double) {
   plat::PictureBox* bar = Media_Titel(Index);
   if (!bar->Visible() || Button != plat::vbLeftButton) return;
   Medienfenster_Ziehen = false;

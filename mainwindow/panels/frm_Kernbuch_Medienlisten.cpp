@@ -14,7 +14,7 @@ qint16 Art_von(const QVariant& v) { return plat::isNull(v) ? qint16(-1) : qint16
 
 }  // namespace
 
-void frm_Kernbuch::Medien_Laden() {
+void frm_Kernbuch_Inneres::Medien_Laden() {
   Medien_Anzahl = 0;
   auto rs = DB_Lexikon->OpenRecordset(
       QStringLiteral("SELECT * FROM Medien WHERE ID IN (SELECT Medien_ID FROM Artikel_Medien WHERE "
@@ -32,7 +32,7 @@ void frm_Kernbuch::Medien_Laden() {
   }
 }
 
-void frm_Kernbuch::Links_Laden() {
+void frm_Kernbuch_Inneres::Links_Laden() {
   Links_Anzahl = 0;
   auto rs = DB_Lexikon->OpenRecordset(
       QStringLiteral("SELECT * FROM Links WHERE ID IN (SELECT Link_ID FROM Artikel_Links WHERE "

@@ -29,14 +29,14 @@ void Entladen_ab_1(Felder&... felder) {
 
 }  // namespace
 
-int frm_Kernbuch::Anzahl_Bilder() {
+int frm_Kernbuch_Inneres::Anzahl_Bilder() {
   int n = 0;
   for (int i = 0; i < Medien_Anzahl; ++i)
     if (Medien_Liste[size_t(i)].Medien_Art == 0) ++n;
   return n;
 }
 
-void frm_Kernbuch::Text_Umbrechen(plat::PictureBox* box, const QString& text) {
+void frm_Kernbuch_Inneres::Text_Umbrechen(plat::PictureBox* box, const QString& text) {
   const QString t = text + QStringLiteral(" ");
   box->setAutoRedraw(true);
   box->setBackColor(Zusatz_Hintergrundfarbe);
@@ -60,13 +60,13 @@ void frm_Kernbuch::Text_Umbrechen(plat::PictureBox* box, const QString& text) {
   box->setAutoRedraw(false);
 }
 
-void frm_Kernbuch::Medienseite_Leeren() {
+void frm_Kernbuch_Inneres::Medienseite_Leeren() {
   plat::tryStep([&] { Entladen_ab_1(MC_Media_Symbol, MC_Media_Item); });
   plat::tryStep([&] { Entladen_ab_1(MC_pic_Vorschaubild); });
   plat::tryStep([&] { Entladen_ab_1(MC_Internet_Item); });
 }
 
-void frm_Kernbuch::Medienseite_anzeigen() {
+void frm_Kernbuch_Inneres::Medienseite_anzeigen() {
   const double s = Skalierung;
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();
@@ -206,7 +206,7 @@ void frm_Kernbuch::Medienseite_anzeigen() {
   });
 }
 
-int frm_Kernbuch::Medienseite_Bilder(double w, int spalten) {
+int frm_Kernbuch_Inneres::Medienseite_Bilder(double w, int spalten) {
   int k = 1;
   // Only entries 0 to 17 are looked at: at most 18 pictures, six rows of three.
   for (int i = 0; i < Medien_Anzahl && i <= 17; ++i) {
@@ -233,7 +233,7 @@ int frm_Kernbuch::Medienseite_Bilder(double w, int spalten) {
   return k - 1;
 }
 
-void frm_Kernbuch::pic_Medienseite_schliessen_Click() {
+void frm_Kernbuch_Inneres::pic_Medienseite_schliessen_Click() {
   Lexikon_Seite->show();
   Zusatz_Container->show();
   Medien_Container->hide();

@@ -36,7 +36,7 @@ plat::Picture Notiz_Symbol() {
 
 }  // namespace
 
-void frm_Kernbuch::Design_Panels() {
+void frm_Kernbuch_Inneres::Design_Panels() {
   Medien_Anzahl = 0;
   Links_Anzahl = 0;
   Medienfenster_Ziehen = false;
@@ -65,7 +65,7 @@ void frm_Kernbuch::Design_Panels() {
   TXC1->onBeforeKey = [](int, int, const QString&, bool& handle) { handle = true; };
 }
 
-void frm_Kernbuch::Panels_Binden() {
+void frm_Kernbuch_Inneres::Panels_Binden() {
   // The editor's change marks unsaved changes.
   TXC1.Change = [this] { TXC1_Change(); };
   // Extra column headings, hide and show icons, media page close arrow.

@@ -14,7 +14,7 @@
 #include "shell/mod_Funktionen.h"
 #include "shell/mod_Variablen.h"
 
-void frm_Kernbuch::Sonstiges_Item_Click(int Index) {
+void frm_Kernbuch_Inneres::Sonstiges_Item_Click(int Index) {
   const QString tag = Sonstiges_Item(Index)->Tag();
   if (tag == QLatin1String("Versenden")) {
     Artikel_per_Mail(Headline->Caption(), Tags_Entfernen(Artikel_Markup()));
@@ -39,7 +39,7 @@ void frm_Kernbuch::Sonstiges_Item_Click(int Index) {
   }
 }
 
-void frm_Kernbuch::Aktuelles_Zeigen() {
+void frm_Kernbuch_Inneres::Aktuelles_Zeigen() {
   auto zuordnung =
       DB_Lexikon->OpenRecordset(QStringLiteral("SELECT * FROM Artikel_Aktuell WHERE Artikel_ID=?;"),
                                 plat::dbOpenDynaset, {ID_Wert(Seite->Tag())});
@@ -62,7 +62,7 @@ void frm_Kernbuch::Aktuelles_Zeigen() {
   Nur_Neuzeichnen = vorher;
 }
 
-void frm_Kernbuch::Referate_Konvertierung() {
+void frm_Kernbuch_Inneres::Referate_Konvertierung() {
   RS_Artikel->FindFirst(QStringLiteral("ID = ?"), {ID_Wert(Seite->Tag())});
   RTF_Konvertierung(*RTF1, Artikel_Markup() + QStringLiteral("<NZ> <NZ> <NZ>"), Headline->Caption());
   RS_Referate->AddNew();

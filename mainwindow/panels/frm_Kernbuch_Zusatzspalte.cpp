@@ -41,7 +41,7 @@ void Kopfbilder(plat::PictureButton* b, const QString& stamm) {
 
 }  // namespace
 
-void frm_Kernbuch::Zusatzzeile_Zeichnen(plat::PictureBox* zeile, const QString& text) {
+void frm_Kernbuch_Inneres::Zusatzzeile_Zeichnen(plat::PictureBox* zeile, const QString& text) {
   zeile->setAutoRedraw(true);
   zeile->setBackColor(Zusatz_Hintergrundfarbe);
   zeile->setForeColor(Lexikon_Farbe3);
@@ -50,7 +50,7 @@ void frm_Kernbuch::Zusatzzeile_Zeichnen(plat::PictureBox* zeile, const QString& 
   zeile->setAutoRedraw(false);
 }
 
-plat::PictureBox* frm_Kernbuch::Symbolbox(int Medien_Art) {
+plat::PictureBox* frm_Kernbuch_Inneres::Symbolbox(int Medien_Art) {
   switch (Medien_Art) {
     case 1:
       return Wave_Klang;
@@ -69,7 +69,7 @@ plat::PictureBox* frm_Kernbuch::Symbolbox(int Medien_Art) {
   }
 }
 
-QString frm_Kernbuch::Vorschaudatei(int i) {
+QString frm_Kernbuch_Inneres::Vorschaudatei(int i) {
   const Medien_Eintrag& e = Medien_Liste[size_t(i)];
   QString wurzel = App_Pfad;
   if (e.CD != QLatin1String("HDD:")) {
@@ -84,14 +84,14 @@ QString frm_Kernbuch::Vorschaudatei(int i) {
   return Pfad_Bereinigen(wurzel + Ordner_Bilder + QStringLiteral("vor_") + e.Dateiname);
 }
 
-bool frm_Kernbuch::Vorschau_Laden(const QString& datei) {
+bool frm_Kernbuch_Inneres::Vorschau_Laden(const QString& datei) {
   plat::PictureBox* puffer = Media(0);
   puffer->setPicture(plat::Picture());
   if (datei.isEmpty()) return false;
   return plat::tryStep([&] { puffer->setPicture(plat::loadPicture(datei)); });
 }
 
-void frm_Kernbuch::Vorschau_Malen(plat::PictureBox* box) {
+void frm_Kernbuch_Inneres::Vorschau_Malen(plat::PictureBox* box) {
   const plat::Picture& bild = Media(0)->picture();
   const double w = bild.width(), h = bild.height();
   const double seite = w > h ? h : w;
@@ -101,7 +101,7 @@ void frm_Kernbuch::Vorschau_Malen(plat::PictureBox* box) {
   box->setAutoRedraw(false);
 }
 
-void frm_Kernbuch::Zusatz_Container_anzeigen() {
+void frm_Kernbuch_Inneres::Zusatz_Container_anzeigen() {
   const double s = Skalierung;
   const double tppx = plat::Screen::TwipsPerPixelX();
   const double tppy = plat::Screen::TwipsPerPixelY();
@@ -343,10 +343,10 @@ void frm_Kernbuch::Zusatz_Container_anzeigen() {
   }
 }
 
-void frm_Kernbuch::btn_Medien_MouseDown() {
+void frm_Kernbuch_Inneres::btn_Medien_MouseDown() {
   if (btn_Medien->Tag() == QLatin1String("1")) Medienseite_anzeigen();
 }
 
-void frm_Kernbuch::btn_Internetlinks_MouseDown() {
+void frm_Kernbuch_Inneres::btn_Internetlinks_MouseDown() {
   if (btn_Internetlinks->Tag() == QLatin1String("1")) Medienseite_anzeigen();
 }

@@ -54,7 +54,7 @@ class ArtikelFensterTest : public WerkzeugFixture {
     WerkzeugFixture::TearDown();
   }
   static frm_Artikel& A() { return frm_Artikel_(); }
-  static frm_Kernbuch& K() { return frm_Kernbuch_(); }
+  static frm_Kernbuch_Inneres& K() { return Kernbuch_Inneres(); }
   // Opens the entry in the article window (loaded, not shown).
   static void Zeigen(qint64 id) { Aufrufe.Artikel_Anzeigen(long(id)); }
   static QPointF Linkpunkt(const QString& ziel) {
@@ -241,15 +241,53 @@ TEST_F(ArtikelFensterTest, TheExtraColumnFollowsTheLinkOutsideTheDictionaries) {
   }
 }
 
-TEST_F(ArtikelFensterTest, AnEntryMissingFromTheMainSectionTooIsAskedForOnce) {
+// Yes to the question opens the section that holds the entry; the page, the
+// list and the headline then agree, so that a memo made next, saving and
+// printing all take the entry shown.
+TEST_F(ArtikelFensterTest, YesOpensTheEntryInTheSectionThatHoldsIt) {
   Starten();
-  const QString Seite_vorher = K().Seite->Tag();
+  Bereich(QStringLiteral("Tierlex"));
   Zeigen(Start);
   Ja = true;
+  const int vorher = Verlauf_Anzahl;
   Klick(QStringLiteral("XXX5"));  // only in the medicine section
   EXPECT_EQ(Fragen.size(), 1);
+  EXPECT_FALSE(A().isLoaded());
+  EXPECT_EQ(K().Tag(), QStringLiteral("Medizinlex"));
+  EXPECT_EQ(K().Seite->Tag(), QStringLiteral("5"));
+  EXPECT_EQ(K().Listen_Container->Tag(), QStringLiteral("5"));
+  EXPECT_EQ(K().Headline->Caption(), QStringLiteral("Herz"));
+  EXPECT_EQ(K().Liste(0)->Tag(), QStringLiteral("5"));
+  ASSERT_EQ(Verlauf_Anzahl, vorher + 1);
+  EXPECT_EQ(Verlauf_Liste[size_t(vorher)].Eintrag, Herz);
+  EXPECT_EQ(Verlauf_Liste[size_t(vorher)].Lexikon, 11);
+  EXPECT_FALSE(Listenposition_halten);
+}
+
+// An entry that no section holds: after Yes the user is told so, and the
+// main window stays as it was, in its section and on its article.
+TEST_F(ArtikelFensterTest, YesForAnEntryOfNoSectionSaysSoAndChangesNothing) {
+  b.addHeadword({.id = 7, .druckwort = "Waise", .sections = {}, .artikel = "Nirgends."});
+  Starten();
+  DB_Lexikon->Execute("UPDATE Lexikon_Artikel SET Artikel = 'Zur <L_7>Waise<END>.' WHERE ID = 1");
+  Bereich(QStringLiteral("Tierlex"));
+  const QString Seite_vorher = K().Seite->Tag();
+  const QString Kopf_vorher = K().Headline->Caption();
+  Zeigen(Start);
+  Ja = true;
+  const int vorher = Verlauf_Anzahl;
+  Klick(QStringLiteral("XXX7"));
+  EXPECT_EQ(Fragen.size(), 1);
+  const QList<plat::ModalRequest> Meldungen = hook->messageBoxes();
+  ASSERT_EQ(Meldungen.size(), 1);
+  EXPECT_EQ(Meldungen[0].title, QStringLiteral("Hinweis"));
+  EXPECT_TRUE(Meldungen[0].text.contains("nicht vorhanden")) << Meldungen[0].text.toStdString();
   EXPECT_TRUE(A().isLoaded());
+  EXPECT_EQ(K().Tag(), QStringLiteral("Tierlex"));
   EXPECT_EQ(K().Seite->Tag(), Seite_vorher);
+  EXPECT_EQ(K().Listen_Container->Tag(), Seite_vorher);
+  EXPECT_EQ(K().Headline->Caption(), Kopf_vorher);
+  EXPECT_EQ(Verlauf_Anzahl, vorher);
 }
 
 TEST_F(ArtikelFensterTest, AHiddenMainWindowIsShownAndThePagesBehindUnloaded) {

@@ -92,7 +92,7 @@ TEST_F(DruckenTest, PrintsEveryPageWithTheFooterIntoThePdf) {
   plat::Printer::setOutputFile(pdf);
   Antworten a;
   a.formular = [](plat::Form&) { D().btn_Drucken->fireMouseDown(1, 0, 1, 1); };
-  Aufrufe.Drucken_Zeigen(&frm_Kernbuch_());
+  Aufrufe.Drucken_Zeigen(&Kernbuch_Inneres());
   EXPECT_TRUE(a.hook.messageBoxes().isEmpty());
   EXPECT_FALSE(D().isLoaded());
   const QString Text = Pdf_Text(pdf);
@@ -138,7 +138,7 @@ TEST_F(DruckenTest, AFailingJobIsToldOnceAndThePreviewCloses) {
   plat::Printer::setOutputFile(ablage.filePath(QStringLiteral("fehlt/druck.pdf")));
   Antworten a;
   a.formular = [](plat::Form&) { D().btn_Drucken->fireMouseDown(1, 0, 1, 1); };
-  Aufrufe.Drucken_Zeigen(&frm_Kernbuch_());
+  Aufrufe.Drucken_Zeigen(&Kernbuch_Inneres());
   ASSERT_EQ(a.hook.messageBoxes().size(), 1);
   EXPECT_EQ(a.hook.messageBoxes()[0].title, QStringLiteral("Druckerfehler"));
   EXPECT_EQ(a.hook.messageBoxes()[0].text,
@@ -160,7 +160,7 @@ TEST_F(DruckenTest, WithoutAPrinterThePrintoutIsAPdfInTheDocumentsFolder) {
   Starten_mit_Artikel();
   Antworten a;
   a.formular = [](plat::Form&) { D().btn_Drucken->fireMouseDown(1, 0, 1, 1); };
-  Aufrufe.Drucken_Zeigen(&frm_Kernbuch_());
+  Aufrufe.Drucken_Zeigen(&Kernbuch_Inneres());
   qputenv("XDG_CONFIG_HOME", alt);
   const QString pdf = Dokumente + QStringLiteral("/Lexikon_Ausdruck.pdf");
   ASSERT_EQ(a.hook.messageBoxes().size(), 1);
@@ -174,8 +174,8 @@ TEST_F(DruckenTest, WithoutAPrinterThePrintoutIsAPdfInTheDocumentsFolder) {
 
 TEST_F(DruckenTest, TheShownEditorIsPreviewedNotTheStoredArticle) {
   Starten_mit_Artikel();
-  frm_Kernbuch_().TXC1->setVisible(true);
-  frm_Kernbuch_().TXC1->setText(QStringLiteral("Nur der bearbeitete Text"));
+  Kernbuch_Inneres().TXC1->setVisible(true);
+  Kernbuch_Inneres().TXC1->setText(QStringLiteral("Nur der bearbeitete Text"));
   D().Load();
   EXPECT_EQ(D().TX1->text(), QStringLiteral("Nur der bearbeitete Text"));
   EXPECT_EQ(D().TX1->pageCount(), 1);
@@ -201,7 +201,7 @@ TEST_F(DruckenTest, TheCalendarSheetGoesThroughAusdruckRtf) {
     Vorschau = D().TX1->text();
     D().btn_Schliessen->fireMouseDown(1, 0, 1, 1);
   };
-  Aufrufe.Kalenderblatt_Drucken(&frm_Kernbuch_(), QStringLiteral("1. Januar<NZ>Neujahr"));
+  Aufrufe.Kalenderblatt_Drucken(&Kernbuch_Inneres(), QStringLiteral("1. Januar<NZ>Neujahr"));
   EXPECT_FALSE(Kalenderblatt_drucken);
   EXPECT_TRUE(Vorschau.contains(QStringLiteral("Kalenderblatt")));
   EXPECT_TRUE(Vorschau.contains(QStringLiteral("Neujahr")));
@@ -212,7 +212,7 @@ TEST_F(DruckenTest, AFailingCalendarPrintLeavesNoFlagBehind) {
   Starten_mit_Artikel();
   QDir().mkpath(Datei(QStringLiteral("Support/Ausdruck.rtf/x")));  // cannot be written
   Antworten a;
-  EXPECT_THROW(Aufrufe.Kalenderblatt_Drucken(&frm_Kernbuch_(), QStringLiteral("Neujahr")), plat::Error);
+  EXPECT_THROW(Aufrufe.Kalenderblatt_Drucken(&Kernbuch_Inneres(), QStringLiteral("Neujahr")), plat::Error);
   EXPECT_FALSE(Kalenderblatt_drucken);
 }
 

@@ -73,7 +73,7 @@ TEST_F(LesezeichenTest, OpensOnTheShownArticlesFirstMemoOrTheTablesFirst) {
   b.addMemo(QStringLiteral("Kernbuch"), Berlin, QStringLiteral("Berlin"), QStringLiteral("B2"));
   b.addMemo(QStringLiteral("Kernbuch"), 999, QStringLiteral("Zug"), QStringLiteral("Z"));
   Starten_mit_Artikel();
-  frm_Kernbuch_().Liste_Click(1);  // Berlin
+  Kernbuch_Inneres().Liste_Click(1);  // Berlin
   L().Load();
   EXPECT_EQ(Zeilen(), (QStringList{"*Berlin", "Berlin", "Zug"}));
   EXPECT_EQ(L().Memo->Text(), QStringLiteral("B1"));
@@ -82,7 +82,7 @@ TEST_F(LesezeichenTest, OpensOnTheShownArticlesFirstMemoOrTheTablesFirst) {
   L().Memo_Liste(2)->fireClick();
   EXPECT_EQ(Zeilen(), (QStringList{"Berlin", "Berlin", "*Zug"}));
   L().Unload();
-  frm_Kernbuch_().Seite->setTag(QStringLiteral("12345"));  // an article without a memo
+  Kernbuch_Inneres().Seite->setTag(QStringLiteral("12345"));  // an article without a memo
   L().Load();
   EXPECT_EQ(Zeilen().first(), QStringLiteral("*Aachen"));
   EXPECT_EQ(L().Memo->Text(), QStringLiteral("erstes"));
@@ -176,12 +176,52 @@ TEST_F(LesezeichenTest, TheJumpOpensTheMemosArticleInItsOwnSection) {
         if (L().Memo_Liste(i)->Tag() == QString::number(f.ID)) L().Memo_Liste(i)->fireClick();
       L().Lesezeichen_anspringen->fireClick();
     };
-    Aufrufe.Lesezeichen_Zeigen(&frm_Kernbuch_());
+    Aufrufe.Lesezeichen_Zeigen(&Kernbuch_Inneres());
     EXPECT_FALSE(L().isLoaded());
     EXPECT_FALSE(Listenposition_halten);
-    EXPECT_EQ(frm_Kernbuch_().Tag(), QString::fromLatin1(f.Bereich));
-    EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), QString::number(f.ID)) << f.Bereich;
+    EXPECT_EQ(Kernbuch_Inneres().Tag(), QString::fromLatin1(f.Bereich));
+    EXPECT_EQ(Kernbuch_Inneres().Seite->Tag(), QString::number(f.ID)) << f.Bereich;
     EXPECT_EQ(Verlauf_Anzahl, Verlauf_vorher + 1);
+  }
+}
+
+// A memo of the English dictionary belongs to one direction (its entry's
+// DE); the jump opens that direction whichever one was open last.
+TEST_F(LesezeichenTest, TheJumpOpensAnEnglishMemoInItsEntrysDirection) {
+  const qint64 House = b.addEnglish(QStringLiteral("house"), QChar('E'), QStringLiteral("Haus."));
+  const qint64 Haus = b.addEnglish(QStringLiteral("Haus"), QChar('D'), QStringLiteral("house."));
+  b.addEnglish(QStringLiteral("Apfel"), QChar('D'), QStringLiteral("apple."));
+  b.addEnglish(QStringLiteral("apple"), QChar('E'), QStringLiteral("Apfel."));
+  b.addMemo(QStringLiteral("Englischlex"), House, QStringLiteral("house"), {});
+  b.addMemo(QStringLiteral("Englischlex"), Haus, QStringLiteral("Haus"), {});
+  Starten_mit_Artikel();
+  struct Fall {
+    const char* Zeile;
+    const char* offen;  // the direction open before
+    const char* Richtung;
+    qint64 ID;
+  };
+  for (const Fall& f :
+       {Fall{"house", "Deutsch", "Englisch", House}, Fall{"Haus", "Englisch", "Deutsch", Haus}}) {
+    SCOPED_TRACE(f.Zeile);
+    Bereich(QStringLiteral("Kernbuch"));
+    Englisch_Richtung = QString::fromLatin1(f.offen);
+    Antworten a;
+    a.formular = [&](plat::Form&) {
+      L().btn_Oben->fireClick();
+      L().btn_Oben->fireClick();
+      for (int i = 0; i < 9; ++i)
+        if (L().Memo_Liste(i)->Caption() == QLatin1String(f.Zeile)) L().Memo_Liste(i)->fireClick();
+      L().Lesezeichen_anspringen->fireClick();
+    };
+    Aufrufe.Lesezeichen_Zeigen(&Kernbuch_Inneres());
+    EXPECT_EQ(Kernbuch_Inneres().Tag(), QStringLiteral("Englischlex"));
+    EXPECT_EQ(Englisch_Richtung, QString::fromLatin1(f.Richtung));
+    EXPECT_EQ(Kernbuch_Inneres().Seite->Tag(), QString::number(f.ID));
+    EXPECT_EQ(Kernbuch_Inneres().Headline->Caption(), QString::fromLatin1(f.Zeile));
+    EXPECT_EQ(Kernbuch_Inneres().Liste(0)->Tag(), QString::number(f.ID));
+    ASSERT_GT(Verlauf_Anzahl, 0);
+    EXPECT_EQ(Verlauf_Liste[size_t(Verlauf_Anzahl - 1)].Zusatz, QString::fromLatin1(f.Richtung));
   }
 }
 

@@ -63,7 +63,7 @@ TEST_F(SpeichernTest, EachFormatIntoAFolderPickedFromTheLists) {
     Speichern();
     EXPECT_FALSE(S().isLoaded());
   };
-  for (Format = 0; Format < 4; ++Format) Aufrufe.Speichern_Zeigen(&frm_Kernbuch_());
+  for (Format = 0; Format < 4; ++Format) Aufrufe.Speichern_Zeigen(&Kernbuch_Inneres());
   EXPECT_EQ(Namen, QStringList(4, QStringLiteral("Zürich")));
   EXPECT_TRUE(a.hook.messageBoxes().isEmpty());
   const QString Ordner = Laufwerk_C() + QStringLiteral("/Texte/");
@@ -277,7 +277,7 @@ TEST_F(SpeichernTest, ALinkOutOfTheDriveIsNotWrittenThrough) {
 
 TEST_F(SpeichernTest, TheShownEditorIsSavedInsteadOfTheArticle) {
   Starten_mit_Artikel();
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   k.TXC1->setVisible(true);
   k.TXC1->setText(QStringLiteral("Bearbeiteter Text"));
   Antworten a;

@@ -29,7 +29,7 @@ class WerkzeugFixture : public KernbuchFixture {
   // Starts and opens the first row of the headword list in the main window.
   void Starten_mit_Artikel() {
     Starten();
-    frm_Kernbuch_().Liste_Click(0);
+    Kernbuch_Inneres().Liste_Click(0);
   }
 
   // A file of the installation (relative path with slashes).

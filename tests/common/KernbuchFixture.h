@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "common/Aufrufe_Aufzeichnen.h"
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
 #include "platform/sys/Installation.h"
@@ -65,7 +65,7 @@ class KernbuchFixture : public ::testing::Test {
     Konstanten_Setzen();
     Datenbanken_Oeffnen();
     Verlauf_Laden();
-    if (laden) frm_Kernbuch_().Load();
+    if (laden) Kernbuch_Inneres().Load();
   }
 
   // A screenshot of a widget in the test's folder; with LEXIKON_BILDER set to
@@ -79,7 +79,7 @@ class KernbuchFixture : public ::testing::Test {
 
   // Opens a section as the menus do.
   void Bereich(const QString& schluessel) {
-    frm_Kernbuch_().setTag(schluessel);
-    frm_Kernbuch_().Neues_Buch();
+    Kernbuch_Inneres().setTag(schluessel);
+    Kernbuch_Inneres().Neues_Buch();
   }
 };

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "markup/Seite_Darstellen.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Recordset.h"
@@ -31,7 +31,7 @@
 
 namespace kb {
 
-inline frm_Kernbuch& K() { return frm_Kernbuch_(); }
+inline frm_Kernbuch_Inneres& K() { return Kernbuch_Inneres(); }
 
 // A widget's top-left corner in pixels of the main window.
 inline QPoint Platz(QWidget* w) { return w->mapTo(K().window(), QPoint(0, 0)); }

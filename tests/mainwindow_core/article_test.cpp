@@ -188,11 +188,11 @@ TEST_F(ArtikelTest, LinkToAnEntryOfNoSectionAsksOnce) {
   EXPECT_EQ(antworten.fragen.size(), 1);
   ASSERT_EQ(antworten.meldungen.size(), 1);
   EXPECT_TRUE(antworten.meldungen[0].startsWith("Hinweis|")) << antworten.meldungen[0].toStdString();
-  // The switch to the general encyclopedia stays, and the tags name its article.
-  EXPECT_EQ(K().Tag(), "Kernbuch");
-  EXPECT_EQ(K().Seite->Tag(), QString::number(Start));
-  EXPECT_EQ(K().Listen_Container->Tag(), QString::number(Start));
-  EXPECT_EQ(K().Headline->Caption(), "Anfang");
+  // No section holds the entry: the window stays in its section, on its article.
+  EXPECT_EQ(K().Tag(), "Tierlex");
+  EXPECT_EQ(K().Seite->Tag(), "2");
+  EXPECT_EQ(K().Listen_Container->Tag(), "2");
+  EXPECT_EQ(K().Headline->Caption(), "Igel");
   EXPECT_EQ(Verlauf_Anzahl, 0);
   EXPECT_FALSE(Listenposition_halten);
 }

@@ -8,8 +8,6 @@ namespace {
 
 class ThemenseitenTest : public KernbuchTest {
  protected:
-  // What the topic-page window does when it builds its page.
-  std::function<void()> beim_Aufbau;
   QString gelesen;  // the first hotspot's Zusatz as the page window read it
 
   void SetUp() override {
@@ -35,10 +33,8 @@ class ThemenseitenTest : public KernbuchTest {
                     .sort = 3,
                     .rows = {{.zusatz = "Garten"}}});
     aufrufe.beim_Aufruf = [this](const Fensteranfrage& r) {
-      if (r.procedure == "Hotspot_Seite_Initialisieren") {
+      if (r.procedure == "Hotspot_Seite_Initialisieren")
         gelesen = plat::asText(RS_Hotspot_Seite->Field("Zusatz"));
-        if (beim_Aufbau) beim_Aufbau();
-      }
     };
   }
   void Oeffnen(const QString& name, bool mit_Verlauf) {
@@ -120,22 +116,6 @@ TEST_F(ThemenseitenTest, MissingPageTableSaysSoAndKeepsTheMainWindow) {
       << boxen.messageBoxes()[0].text.toStdString();
   EXPECT_TRUE(DB_Hotspot->tableExists("TS_Wald"));
   EXPECT_EQ(plat::Screen::MousePointer(), plat::vbDefault);
-}
-
-TEST_F(ThemenseitenTest, CancelledDiscPromptKeepsTheMainWindowOnItsSection) {
-  Starten();
-  beim_Aufbau = [] { CD_Suche_abgebrochen = true; };
-  // A history jump left the menu holding every section's rows.
-  RS_Themenseiten_Menu = DB_Hotspot->OpenRecordset("SELECT * FROM Themenseiten_Menu");
-  K().setTag("Tierlex");
-  fenster.clear();
-  K().Themenseite_anzeigen("Tiere am See", true);
-  EXPECT_EQ(Fensternamen(), QStringList{"frm_HotSpot.Hotspot_Seite_Initialisieren"});
-  EXPECT_TRUE(K().isLoaded());
-  EXPECT_FALSE(CD_Suche_abgebrochen);
-  EXPECT_EQ(Menu_Titel(), (QStringList{"Tiere im Wald", "Tiere am See", "O'Briens Garten"}));
-  // The page did not open: no history entry.
-  EXPECT_EQ(Verlauf_Anzahl, 0);
 }
 
 TEST_F(ThemenseitenTest, WithoutTheTopicPageWindowNothingOpens) {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "markup/mod_Funktionen2.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Recordset.h"
@@ -28,7 +28,7 @@
 
 namespace panels {
 
-inline frm_Kernbuch& K() { return frm_Kernbuch_(); }
+inline frm_Kernbuch_Inneres& K() { return Kernbuch_Inneres(); }
 
 // A widget's top-left corner in pixels of the main window.
 inline QPoint Platz(QWidget* w) { return w->mapTo(K().window(), QPoint(0, 0)); }

@@ -267,10 +267,10 @@ TEST_F(GameTest, BackOpensTheMainWindowOnItsFirstRowAndUnloadsTheQuiz) {
   b.setProgramm("Starteintrag", "erster");
   b.addHeadword({.druckwort = "Erster", .artikel = "Text."});
   Quiz_Oeffnen();
-  ASSERT_FALSE(frm_Kernbuch_().isLoaded());
+  ASSERT_FALSE(Kernbuch_Inneres().isLoaded());
   Q().Btn_Zurueck->fireMouseDown(plat::vbLeftButton, 0, 0, 0);
   EXPECT_FALSE(Q().isLoaded());
-  EXPECT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_TRUE(Kernbuch_Inneres().Visible());
   EXPECT_EQ(Verlauf_Anzahl, 1);
   EXPECT_EQ(Verlauf_Liste[0].Text, QStringLiteral("Erster"));
 }

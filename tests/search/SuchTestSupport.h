@@ -21,7 +21,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace suche {
 
-inline frm_Kernbuch& K() { return frm_Kernbuch_(); }
+inline frm_Kernbuch_Inneres& K() { return Kernbuch_Inneres(); }
 
 class SuchTest : public KernbuchFixture {
  protected:

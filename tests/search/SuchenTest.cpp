@@ -112,6 +112,24 @@ TEST_F(SuchenTest, NoHitKeepsTheSelectionAndSaysSo) {
   EXPECT_EQ(Meldungen, QStringList{Kein_Ergebnis});
 }
 
+// After a row further down a short list was opened, a search without hits
+// shows the same rows as before, not the list from the opened entry on.
+TEST_F(SuchenTest, NoHitAfterOpeningALowerRowKeepsTheWholeList) {
+  Starten();
+  Suchen("Garten", "Haus", true);
+  ASSERT_EQ(IDs(*RS_Auswahl), (QList<qint64>{a, c, n}));
+  K().Liste(2)->fireMouseDown(plat::vbLeftButton, 0, 3, 3);
+  ASSERT_EQ(K().Seite->Tag(), QString::number(n));
+  Suchen("Qwertz");
+  EXPECT_EQ(Meldungen, QStringList{Kein_Ergebnis});
+  EXPECT_EQ(K().Liste(0)->Tag(), QString::number(a));
+  EXPECT_EQ(K().Liste(1)->Tag(), QString::number(c));
+  EXPECT_EQ(K().Liste(2)->Tag(), QString::number(n));
+  EXPECT_EQ(K().Liste(3)->Tag(), "-1");
+  // The list's first entry is opened again.
+  EXPECT_EQ(K().Seite->Tag(), QString::number(a));
+}
+
 TEST_F(SuchenTest, AnUnclosedBracketFindsNothingAndFreesTheMouse) {
   Starten();
   const auto vorher = RS_Auswahl;

@@ -19,7 +19,7 @@ namespace startseite {
 
 inline frm_Startseite& S() { return frm_Startseite_(); }
 inline frm_Kalendarium& Kal() { return frm_Kalendarium_(); }
-inline frm_Kernbuch& K() { return frm_Kernbuch_(); }
+inline frm_Kernbuch_Inneres& K() { return Kernbuch_Inneres(); }
 
 class StartseiteTest : public KernbuchFixture {
  protected:

@@ -152,18 +152,6 @@ TEST_F(WechselTest, APageThatDoesNotOpenLeavesTheStartPageUsable) {
   EXPECT_EQ(hook.messageBoxes().size(), 1) << "no second box over the page's own";
 }
 
-TEST_F(WechselTest, ACancelledDiscPromptEndsWithTheStartPageUnloaded) {
-  Starten_auf_Startseite();
-  aufrufe.beim_Aufruf = [](const Fensteranfrage& r) {
-    if (r.procedure == "Hotspot_Seite_Initialisieren") CD_Suche_abgebrochen = true;
-  };
-  S().pic_Themenseiten_MouseDown(0);
-  EXPECT_EQ(Fensternamen(), QStringList{"frm_HotSpot.Hotspot_Seite_Initialisieren"});
-  EXPECT_FALSE(S().isLoaded());
-  EXPECT_FALSE(CD_Suche_abgebrochen);
-  EXPECT_EQ(Verlauf_Anzahl, 1);
-}
-
 TEST_F(WechselTest, RowsLightUpUnderThePointer) {
   Starten_auf_Startseite();
   plat::PictureBox* z = S().pic_Themenseiten(0);

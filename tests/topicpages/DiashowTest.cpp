@@ -103,7 +103,7 @@ TEST_F(DiashowTest, RowsStartAtTheirTimesAndTheShowClosesAtTheLastRowsDelay) {
   EXPECT_EQ(Klaenge, (QList<float>{0, 20, 50}));
   EXPECT_EQ(Show.Dia_Zeit, 100) << "closes at tick 100, not 150";
   EXPECT_FALSE(Show.Visible());
-  EXPECT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_TRUE(Kernbuch_Inneres().Visible());
   EXPECT_EQ(Show.MM_Timer_ID, 0u);
   EXPECT_TRUE(Mm->log().join('\n').contains(QStringLiteral("mit Leerzeichen.wav")))
       << "a name with blanks plays";
@@ -171,7 +171,7 @@ TEST_F(DiashowTest, ACancelledDiscPromptOrAFailureEndsTheShow) {
   EXPECT_TRUE(Klaenge.isEmpty());
   EXPECT_FALSE(Show.Visible()) << "the show does not stay up with the pointer hidden";
   EXPECT_EQ(Show.MM_Timer_ID, 0u);
-  EXPECT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_TRUE(Kernbuch_Inneres().Visible());
   Show.Show();
   RS_Dia_Ablauf = DB_Hotspot->OpenRecordset(QStringLiteral("SELECT * FROM Dia_Fehlt"), plat::dbOpenSnapshot);
   Show.Dia_Timer->setEnabled(true);
@@ -187,7 +187,7 @@ TEST_F(DiashowTest, AShowFromATopicPageEndsInTheMainWindow) {
   Klick(700, 300);  // <DIA "Dia_Alpen" ...>
   EXPECT_TRUE(Meldungen.messageBoxes().isEmpty());
   EXPECT_FALSE(Show.Visible());
-  EXPECT_TRUE(frm_Kernbuch_().isLoaded() && frm_Kernbuch_().Visible());
+  EXPECT_TRUE(Kernbuch_Inneres().isLoaded() && Kernbuch_Inneres().Visible());
   EXPECT_TRUE(Seite().isLoaded()) << "the topic page stays loaded and hidden";
   EXPECT_FALSE(Seite().Visible());
   EXPECT_TRUE(Mm->log().join('\n').contains(QStringLiteral("dia_musik.wav")));

@@ -56,7 +56,7 @@ TEST_F(HotSpotFehlerTest, APageThatCannotBeReadIsReportedAndNotShown) {
   Seite_Oeffnen(QStringLiteral("Kaputt"));
   ASSERT_EQ(Meldungen(), 1);
   EXPECT_EQ(Anfragen[0].title, QStringLiteral("Fehler"));
-  EXPECT_TRUE(frm_Kernbuch_().isLoaded()) << "the main window stays";
+  EXPECT_TRUE(Kernbuch_Inneres().isLoaded()) << "the main window stays";
   EXPECT_FALSE(Seite().Visible());
   EXPECT_EQ(Seite().Hotspot_Anzahl, 1) << "the rows before the fault were read";
 }

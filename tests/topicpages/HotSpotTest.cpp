@@ -30,7 +30,7 @@ TEST_F(HotSpotTest, StartPageOpensFromTheMenuAndReplacesTheMainWindow) {
   frm_HotSpot& s = Seite();
   ASSERT_TRUE(s.isLoaded());
   EXPECT_TRUE(s.Visible());
-  EXPECT_FALSE(frm_Kernbuch_().isLoaded());
+  EXPECT_FALSE(Kernbuch_Inneres().isLoaded());
   // Hover and click entries: five rows with both, three with clicks only.
   EXPECT_EQ(s.Hotspot_Anzahl, 13 - 1);
   EXPECT_FALSE(s.pic_Scroll_Container->Visible());
@@ -90,7 +90,7 @@ TEST_F(HotSpotTest, ArticleLinkOpensTheEntryInTheMainWindowWithAHistoryEntry) {
   const int vorher = Verlauf_Anzahl;
   Klick(Zugspitze_X, Oben_Y);
   EXPECT_FALSE(Seite().isLoaded());
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   ASSERT_TRUE(k.isLoaded());
   EXPECT_TRUE(k.Visible());
   EXPECT_EQ(k.Seite->Tag(), QString::number(Id_von(QStringLiteral("Zugspitze"))));
@@ -204,7 +204,7 @@ TEST_F(HotSpotTest, BackReturnsToTheMainWindowWithoutAHistoryEntryAndClosesMedia
   const int vorher = Verlauf_Anzahl;
   Seite().btn_Zurueck_MouseDown();
   EXPECT_FALSE(Seite().isLoaded());
-  EXPECT_TRUE(frm_Kernbuch_().Visible());
+  EXPECT_TRUE(Kernbuch_Inneres().Visible());
   EXPECT_EQ(Verlauf_Anzahl, vorher);
   EXPECT_EQ(Mm->openDevices(), 0) << "the sound stopped and closed";
 }
@@ -282,8 +282,8 @@ TEST_F(HotSpotPanelTest, PanelScrollsItsOwnArticleAndItsLinksOpenTheMainWindow) 
   const int vorher = Verlauf_Anzahl;
   s.Seite_MouseDown(1, 0, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
   EXPECT_FALSE(s.isLoaded());
-  ASSERT_TRUE(frm_Kernbuch_().Visible());
-  EXPECT_EQ(frm_Kernbuch_().Seite->Tag(), r.Ziel.mid(3));
+  ASSERT_TRUE(Kernbuch_Inneres().Visible());
+  EXPECT_EQ(Kernbuch_Inneres().Seite->Tag(), r.Ziel.mid(3));
   EXPECT_EQ(Verlauf_Anzahl, vorher + 1);
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -72,11 +72,11 @@ class Themenseiten_Test : public KernbuchFixture {
     Konstanten_Setzen();
     Datenbanken_Oeffnen();
     Verlauf_Laden();
-    frm_Kernbuch_().Load();
+    Kernbuch_Inneres().Load();
   }
 
   // Opens a topic page from the main window's menu by its title, as the user does.
-  void Seite_Oeffnen(const QString& Titel) { frm_Kernbuch_().Themenseite_anzeigen(Titel, true); }
+  void Seite_Oeffnen(const QString& Titel) { Kernbuch_Inneres().Themenseite_anzeigen(Titel, true); }
 
   static frm_HotSpot& Seite() { return frm_HotSpot_(); }
 

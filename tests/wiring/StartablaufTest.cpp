@@ -7,7 +7,7 @@
 
 #include "apps/Lexikon_Anmeldungen.h"
 #include "common/KernbuchFixture.h"
-#include "mainwindow/core/frm_Kernbuch.h"
+#include "mainwindow/core/Kernbuch_Zugang.h"
 #include "platform/db/Recordset.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
@@ -42,7 +42,7 @@ TEST_P(StartablaufTest, MainLaysTheMainWindowOutAndOpensItsSectionOnce) {
   b.build();
   plat::setAppPath(folder);
   Lexikon_Anmeldungen();
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   k.Layout_Anzahl = 0;
   k.Bereich_Oeffnungen = 0;
   plat::ModalHook boxen([](plat::ModalRequest&) { return plat::vbOK; });
