@@ -4,8 +4,8 @@
 
 #include "platform/core/Strings.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/MessageBox.h"
 #include "platform/forms/Label.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/sys/Launch.h"
 #include "shell/mod_Variablen.h"

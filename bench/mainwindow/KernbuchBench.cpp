@@ -161,7 +161,7 @@ double Seiten_gelesen() {
 // pages read per round show whether the page cache holds what a switch needs.
 void BM_Wechsel_reihum(benchmark::State& state) {
   installation();
-  frm_Kernbuch& k = frm_Kernbuch_();
+  frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
   double gelesen = 0;
   int runden = 0;
   for (auto _ : state) {

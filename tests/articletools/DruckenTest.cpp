@@ -113,7 +113,7 @@ TEST_F(DruckenTest, TabTagsPrintAsColumns) {
   Eintrag(QStringLiteral("Abc"), QStringLiteral("<T_0>Wort<T_10>Bedeutung<NZ><T_0>Haus<T_10>Gebäude"));
   Starten_mit_Artikel();
   frm_Kernbuch_().Liste_Click(1);  // after Aachen
-  ASSERT_EQ(frm_Kernbuch_().Headline->Caption(), QStringLiteral("Abc"));
+  ASSERT_EQ(Kernbuch_Inneres().Headline->Caption(), QStringLiteral("Abc"));
   const QString pdf = ablage.filePath(QStringLiteral("tabelle.pdf"));
   plat::Printer::setOutputFile(pdf);
   Antworten a;

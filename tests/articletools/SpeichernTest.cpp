@@ -92,7 +92,7 @@ TEST_F(SpeichernTest, TabTagsStayTabsInEveryFormat) {
           QStringLiteral("<T_0>Hauptstadt<T_6>Berlin<NZ><T_0>Fläche<T_6>357 588 km<NZ><T_2>Einzug"));
   Starten_mit_Artikel();
   frm_Kernbuch_().Liste_Click(0);  // Deutschland
-  ASSERT_EQ(frm_Kernbuch_().Headline->Caption(), QStringLiteral("Deutschland"));
+  ASSERT_EQ(Kernbuch_Inneres().Headline->Caption(), QStringLiteral("Deutschland"));
   Antworten a;
   int Format = 0;
   a.formular = [&](plat::Form&) {

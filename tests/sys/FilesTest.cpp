@@ -222,9 +222,10 @@ TEST_F(FileWrites, KeepsTheModeOfAReplacedFileAndRefusesAReadOnlyOne) {
 TEST_F(FileWrites, AFullDiskKeepsTheOldContent) {
   write("Laufwerk_C/Notiz.txt", "alt");
   plat::testing::setSpaceLimit(5);
-  EXPECT_EQ(writeError("C:\\Notiz.txt", "zu lang"),
-            std::make_pair(kErrDiskFull,
-                      QStringLiteral("Der Datenträger ist voll („%1“).").arg(path("Laufwerk_C/Notiz.txt"))));
+  EXPECT_EQ(
+      writeError("C:\\Notiz.txt", "zu lang"),
+      std::make_pair(kErrDiskFull,
+                     QStringLiteral("Der Datenträger ist voll („%1“).").arg(path("Laufwerk_C/Notiz.txt"))));
   EXPECT_EQ(read("Laufwerk_C/Notiz.txt"), QByteArray("alt"));
   EXPECT_EQ(inFolder("Laufwerk_C"), (QStringList{"Notiz.txt", "Null.rtf", "Rohr.rtf"}));
   writeFile("C:\\Notiz.txt", "kurz");

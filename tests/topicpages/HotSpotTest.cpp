@@ -333,8 +333,8 @@ class HotSpotVerweisTest : public Themenseiten_Test {
   void Oeffnen() {
     Starten();
     Bereich(QStringLiteral("Tierlex"));
-    frm_Kernbuch_().btn_Menu_MouseDown(3);
-    frm_Kernbuch_().Submenu->fireMouseDown(1, 0, 5, Submenu_Zeilenhoehe / 2);
+    Kernbuch_Inneres().btn_Menu_MouseDown(3);
+    Kernbuch_Inneres().Submenu->fireMouseDown(1, 0, 5, Submenu_Zeilenhoehe / 2);
     ASSERT_TRUE(Seite().Visible());
     ASSERT_EQ(RS_Hotspot_Seite->source(), QStringLiteral("TS_Wald"));
   }
@@ -361,7 +361,7 @@ TEST_F(HotSpotVerweisTest, ArticleLinksOutsideTheSectionAskAndOnlyYesLeavesThePa
     Klick(f.x, 50);
     EXPECT_EQ(Fragen.size(), f.fragen);
     EXPECT_EQ(Seite().isLoaded(), !f.verlassen);
-    frm_Kernbuch& k = frm_Kernbuch_();
+    frm_Kernbuch_Inneres& k = Kernbuch_Inneres();
     EXPECT_EQ(k.isLoaded() && k.Visible(), f.verlassen);
     EXPECT_EQ(Verlauf_Anzahl, vorher + (f.verlassen ? 1 : 0));
     if (f.verlassen) {
