@@ -51,3 +51,11 @@ bool Gleich(const T& Wert, const S& Start) {
 }
 
 }  // namespace startwerte
+
+// The two expansions of a list row Globale(Typ, Name, start value): define
+// Globale as one of them, include the list, undefine Globale (with
+// namespace startwerte in use, so that a test may add its own Verstellen).
+#define Startwert_Verstellen(Typ, Name, ...) \
+  Verstellen(Name, Typ{__VA_ARGS__});        \
+  ASSERT_FALSE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Startwert_Pruefen(Typ, Name, ...) EXPECT_TRUE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;

@@ -39,6 +39,10 @@ bool einfarbig(const QImage& bild, const QRect& r, QColor farbe) {
   return nah > r.width() * r.height() * 9 / 10;
 }
 
+// The page's headline and the region the article text starts in (1024 x 768).
+const QRect Kopfzeile(254, 180, 530, 30);
+const QRect Seite(254, 215, 530, 500);
+
 class LexikonEndToEnd : public ::testing::Test {
  protected:
   QTemporaryDir temp;
@@ -73,6 +77,15 @@ class LexikonEndToEnd : public ::testing::Test {
     return true;
   }
 
+  // Waits for the main window with its headline drawn. False, with the screen
+  // saved, when it does not come.
+  bool Hauptfenster_abwarten(XSitzung& x) {
+    if (XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
+      return true;
+    festhalten(x, "start");
+    return false;
+  }
+
   // Saves the screen next to the test's installation when a step failed.
   void festhalten(const XSitzung& x, const char* name) {
     x.bild().save(QDir(temp.path()).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
@@ -80,10 +93,6 @@ class LexikonEndToEnd : public ::testing::Test {
     ADD_FAILURE() << "Bildschirm: " << temp.path().toStdString() << "/" << name << ".png";
   }
 };
-
-// The page's headline and the region the article text starts in (1024 x 768).
-const QRect Kopfzeile(254, 180, 530, 30);
-const QRect Seite(254, 215, 530, 500);
 
 TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
   bauen(false);
@@ -96,8 +105,7 @@ TEST_F(LexikonEndToEnd, OpenBrowseSearchFollowAMediumAndEnd) {
   };
 
   // It opens on the main section's first article.
-  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
-    return festhalten(x, "start");
+  if (!Hauptfenster_abwarten(x)) return;
   // The background window stays out of the task bar: one entry for the program.
   EXPECT_EQ(x.fenster_in_der_Leiste(), QStringList{QStringLiteral("Lexikon")});
   vorher = x.bild();
@@ -138,8 +146,7 @@ TEST_F(LexikonEndToEnd, OnlyThePageOrItsStandInHasATaskBarEntry) {
   XSitzung x(1024, 768);
   ASSERT_TRUE(x.laeuft());
   x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
-  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
-    return festhalten(x, "start");
+  if (!Hauptfenster_abwarten(x)) return;
   const QStringList nur_Lexikon{QStringLiteral("Lexikon")};
 
   // The help window opened on its imprint from the "Hilfe" menu stays out of the task bar.
@@ -165,8 +172,7 @@ TEST_F(LexikonEndToEnd, TheMessageBoxAnswersEnterAndEscape) {
   XSitzung x(1024, 768);
   ASSERT_TRUE(x.laeuft());
   x.starten(QDir(ordner).filePath(QStringLiteral("Lexikon")), ordner);
-  if (!XSitzung::warten([&] { return !x.fenster("Lexikon").isEmpty() && beschriftet(x.bild(), Kopfzeile); }))
-    return festhalten(x, "start");
+  if (!Hauptfenster_abwarten(x)) return;
   // The extra column's last row, "Für Referat vormerken", is built after the headline.
   const QRect Vormerken(832, 604, 120, 14);
   if (!XSitzung::warten([&] { return beschriftet(x.bild(), Vormerken); })) return festhalten(x, "spalte");

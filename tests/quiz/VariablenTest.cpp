@@ -16,15 +16,13 @@ TEST_F(VariablenTest, VariablenZuruecksetzenGivesEveryQuizGlobalItsStartValue) {
   Quiz_Vorbereiten();
   ASSERT_TRUE(DB_Quiz && RS_Quizfragen);
 
-#define Globale(Typ, Name, ...)       \
-  Verstellen(Name, Typ{__VA_ARGS__}); \
-  ASSERT_FALSE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Globale Startwert_Verstellen
 #include "quiz/mod_Quiz_Variablen.def"
 #undef Globale
 
   Variablen_Zuruecksetzen();
 
-#define Globale(Typ, Name, ...) EXPECT_TRUE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Globale Startwert_Pruefen
 #include "quiz/mod_Quiz_Variablen.def"
 #undef Globale
   EXPECT_EQ(Fragen_pro_Spieler, 10);

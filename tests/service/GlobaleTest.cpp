@@ -10,15 +10,13 @@ namespace {
 using namespace startwerte;
 
 TEST(GlobaleTest, GlobaleZuruecksetzenGivesEveryGlobalItsStartValue) {
-#define Globale(Typ, Name, ...)       \
-  Verstellen(Name, Typ{__VA_ARGS__}); \
-  ASSERT_FALSE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Globale Startwert_Verstellen
 #include "service/Module1.def"
 #undef Globale
 
   Globale_Zuruecksetzen();
 
-#define Globale(Typ, Name, ...) EXPECT_TRUE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Globale Startwert_Pruefen
 #include "service/Module1.def"
 #undef Globale
   EXPECT_TRUE(Programm_Titel.isEmpty());

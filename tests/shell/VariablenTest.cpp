@@ -28,15 +28,13 @@ TEST_F(ShellTest, VariablenZuruecksetzenGivesEveryGlobalItsStartValue) {
   ASSERT_FALSE(App_Pfad.isEmpty() || Programm_Titel.isEmpty());
   ASSERT_NE(Skalierung, 1.0);
 
-#define Globale(Typ, Name, ...)       \
-  Verstellen(Name, Typ{__VA_ARGS__}); \
-  ASSERT_FALSE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Globale Startwert_Verstellen
 #include "shell/mod_Variablen.def"
 #undef Globale
 
   Variablen_Zuruecksetzen();
 
-#define Globale(Typ, Name, ...) EXPECT_TRUE(Gleich(Name, Typ{__VA_ARGS__})) << #Name;
+#define Globale Startwert_Pruefen
 #include "shell/mod_Variablen.def"
 #undef Globale
   // The start values as the windows rely on them.
