@@ -1,8 +1,6 @@
 #include "XSitzung.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -20,25 +18,31 @@ QString XSitzung::fehlt() {
 }
 
 XSitzung::XSitzung(int breite, int hoehe) {
-  // A display of this process's own, clear of other sessions on the machine.
-  for (int n = 200 + int(QCoreApplication::applicationPid() % 300); n < 1200 && !laeuft_; n += 300) {
-    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) continue;
-    const QString display = QStringLiteral(":%1").arg(n);
-    auto x = std::make_unique<QProcess>();
-    x->start(werkzeug("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                                QStringLiteral("%1x%2x24").arg(breite).arg(hoehe),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!x->waitForStarted(5000)) continue;
-    prozesse_.push_back(std::move(x));
-    env_ = QProcessEnvironment::systemEnvironment();
-    env_.insert(QStringLiteral("DISPLAY"), display);
-    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // Generous waits: on a machine busy with other test runs a server and its window manager
-    // may take many seconds to come up.
-    laeuft_ = warten([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 20000);
-  }
-  if (!laeuft_) return;
+  // The server picks a free display itself and writes its number to standard
+  // output once it accepts clients, so two sessions never race for one display.
+  auto x = std::make_unique<QProcess>();
+  x->start(werkzeug("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(breite).arg(hoehe),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  QByteArray nummer;
+  // Generous waits: on a machine busy with other test runs a server and its window manager
+  // may take many seconds to come up.
+  if (x->waitForStarted(5000))
+    warten(
+        [&] {
+          x->waitForReadyRead(100);
+          nummer += x->readAllStandardOutput();
+          return nummer.endsWith('\n') || x->state() == QProcess::NotRunning;
+        },
+        20000);
+  prozesse_.push_back(std::move(x));
+  bool gelesen = false;
+  const int n = nummer.trimmed().toInt(&gelesen);
+  if (!gelesen) return;
+  env_ = QProcessEnvironment::systemEnvironment();
+  env_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(n));
+  env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
   QProcess& wm = starten(werkzeug("openbox"), QStringLiteral("/"));
   // The window manager answers for the desktops once it manages windows.
   laeuft_ = wm.state() == QProcess::Running &&
