@@ -1,6 +1,7 @@
 #include "shell/mod_Main.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
 #include "platform/sys/Installation.h"
 #include "platform/sys/Paths.h"
@@ -11,6 +12,8 @@
 #include "shell/mod_Konstanten.h"
 #include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
+
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,8 @@ bool Main() {
   Konstanten_Setzen();
   // The quiz store's key is derived while the start opens its own databases.
   if (Aufrufe.Quiz_Datenbank_vorbereiten.Angemeldet()) Aufrufe.Quiz_Datenbank_vorbereiten();
+  // The main thread would only wait for the keys: it loads the fonts meanwhile.
+  Schriften_Vorbereiten();
   try {
     Datenbanken_Oeffnen();
     Verlauf_Laden();
@@ -140,4 +145,17 @@ void Konstanten_Setzen() {
   Support_800x600_Pfad = Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\Support_800x600"));
   Support_1024x768_Pfad = Pfad_Bereinigen(plat::appPath() + QStringLiteral("\\Support_1024x768"));
   Linienfarbe = plat::rgb(205, 205, 205);
+}
+
+void Schriften_Vorbereiten() {
+  std::vector<plat::Font> Schriften;
+  const auto Anfuegen = [&Schriften](const auto& Groessen, bool Fett, bool Kursiv) {
+    for (const double Groesse : Groessen)
+      Schriften.push_back({QStringLiteral("Arial"), Groesse, Fett, Kursiv});
+  };
+  Anfuegen(Startschriften_normal, false, false);
+  Anfuegen(Startschriften_fett, true, false);
+  Anfuegen(Startschriften_kursiv, false, true);
+  Anfuegen(Startschriften_fett_kursiv, true, true);
+  plat::TextMetrics::prepare(Schriften, 1440.0 / Twips_pro_Pixel);
 }

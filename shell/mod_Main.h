@@ -20,3 +20,5 @@ void Pfade_Setzen();
 // False when the screen is smaller than 800 x 600 pixels (after the warning).
 bool Aufloesung_Pruefen();
 void Konstanten_Setzen();
+// Loads the faces of the first pages' fonts (the screen's resolution known).
+void Schriften_Vorbereiten();

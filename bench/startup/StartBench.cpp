@@ -129,6 +129,8 @@ int child(int argc, char** argv, const QString& folder, bool steps) {
   Konstanten_Setzen();
   Aufrufe.Quiz_Datenbank_vorbereiten();
   mark("Konstanten");
+  Schriften_Vorbereiten();
+  mark("Schriften");
   Datenbanken_Oeffnen();
   mark("Datenbanken");
   Verlauf_Laden();

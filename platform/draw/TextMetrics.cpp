@@ -109,6 +109,18 @@ void TextMetrics::draw(QPainter& painter, QPointF topLeft, const QString& line) 
   painter.restore();
 }
 
+QFont TextMetrics::qfontFor(const Font& font) { return qfontOf(font, testFont); }
+
+void TextMetrics::prepare(const std::vector<Font>& fonts, double dpi) {
+  static const QString letters = QStringLiteral(
+      " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+      "abcdefghijklmnopqrstuvwxyz{|}~\u00c4\u00d6\u00dc\u00e4\u00f6\u00fc\u00df\u2013\u201e\u201c");
+  for (const Font& font : fonts) {
+    const TextMetrics m(font, dpi);
+    m.width(letters);
+  }
+}
+
 void TextMetrics::useTestFont(bool on) { testFont = on; }
 
 bool TextMetrics::testFontInUse() { return testFont; }

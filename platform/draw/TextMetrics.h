@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -77,6 +78,11 @@ class TextMetrics {
   // Courier New, Courier -> Liberation Mono (case-insensitive). Other names are
   // passed on unchanged for the font system to substitute.
   static QString familyFor(const QString& windowsName);
+  // The QFont of a font in the current font mode, without loading its face.
+  static QFont qfontFor(const Font& font);
+  // Loads each font's face and measures its common letters once, so that the
+  // first window drawn with them finds them in the caches of this thread.
+  static void prepare(const std::vector<Font>& fonts, double dpi = 96.0);
   // The lines of a text as Print and the measures see them (split at CR LF, CR, LF).
   static QStringList splitLines(const QString& text);
 

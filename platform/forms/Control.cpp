@@ -20,8 +20,6 @@ namespace {
 
 const char* const kLightweight = "_plat_lightweight";
 
-double screenDpi() { return 1440.0 / Screen::TwipsPerPixelY(); }
-
 // Runs a handler on a copy, so that a handler which rebinds its own slot
 // (a reload of the form runs the design again) does not destroy itself.
 template <class F, class... A>
@@ -112,7 +110,7 @@ void Control::setMouseIcon(const QPixmap& icon) {
 }
 
 void Control::applyFont() {
-  setFont(TextMetrics(font_, screenDpi()).qfont());
+  setFont(TextMetrics::qfontFor(font_));
   update();
 }
 

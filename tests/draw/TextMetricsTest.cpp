@@ -114,6 +114,23 @@ TEST(FontNames, WindowsFacesMapToLiberation) {
     EXPECT_EQ(TextMetrics::familyFor(QString::fromUtf8(name)), QString::fromUtf8(family)) << name;
 }
 
+// Controls take their QFont without measuring; it is the font that the
+// metrics measure and draw with, in either font mode.
+TEST(FontNames, TheUnmeasuredQFontIsTheOneMeasured) {
+  Font f = sized(10.5, true);
+  f.name = QStringLiteral("Times New Roman");
+  f.italic = f.underline = true;
+  for (const bool test : {false, true}) {
+    TextMetrics::useTestFont(test);
+    const QFont q = TextMetrics::qfontFor(f);
+    EXPECT_EQ(q, TextMetrics(f, 120).qfont()) << test;
+    EXPECT_EQ(q.family(), test ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Serif"));
+    EXPECT_DOUBLE_EQ(q.pointSizeF(), 10.5);
+    EXPECT_TRUE(q.bold() && q.italic() && q.underline());
+  }
+  TextMetrics::useTestFont(false);
+}
+
 TEST(RealFont, MeasuresWithTheMappedFaceInWholePixels) {
   ASSERT_FALSE(TextMetrics::testFontInUse());
   const TextMetrics m(sized(12));
