@@ -1,5 +1,7 @@
 #include "shell/mod_Main.h"
 
+#include <vector>
+
 #include "platform/core/Numbers.h"
 #include "platform/draw/TextMetrics.h"
 #include "platform/forms/Forms.h"
@@ -12,8 +14,6 @@
 #include "shell/mod_Konstanten.h"
 #include "shell/mod_Variablen.h"
 #include "shell/mod_Verlauf.h"
-
-#include <vector>
 
 namespace {
 
